@@ -92,11 +92,11 @@ std::string Event::describe() const {
 
 Record::Record(Program& program) : program_(program) {
   program_.addSavePart(this);
-  program_.setAfterEvent([this] { observe(); });
+  program_.addWatcher(this);
 }
 
 Record::~Record() {
-  program_.setAfterEvent(nullptr);
+  program_.removeWatcher(this);
   program_.removeSavePart(this);
 }
 

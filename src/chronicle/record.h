@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/events.h"
 #include "ui/save_part.h"
 #include "world/scenario.h"
 
@@ -56,7 +57,7 @@ struct Event {
   bool operator==(const Event&) const = default;
 };
 
-class Record : public ui::SavePart {
+class Record : public ui::SavePart, public ui::Watcher {
  public:
   // Watches `program` from now on, as one of its saved parts.
   explicit Record(Program& program);
@@ -82,6 +83,7 @@ class Record : public ui::SavePart {
 
   // Compares the game with what it saw last and records what happened.
   void observe();
+  void afterEvent() override { observe(); }
 
   std::string partName() const override { return "record"; }
   std::vector<std::string> saveLines() const override;

@@ -101,12 +101,8 @@ QString dated(const chronicle::Date& date) {
 }  // namespace
 
 QColor nationColour(int nation) {
-  static const QColor colours[world::kNations] = {
-      "#e6194b", "#3cb44b", "#d4b000", "#4363d8", "#f58231", "#911eb4", "#00a6d6",
-      "#f032e6", "#8fbf00", "#e57399", "#008080", "#b388eb", "#9a6324", "#b8860b",
-      "#800000", "#2ec4b6", "#808000", "#ff8c69", "#000075", "#808080", "#1b5e20",
-      "#ff4f81", "#5d4037", "#0091ad", "#a4ad2a", "#5e35b1"};
-  return nation >= 0 && nation < world::kNations ? colours[nation] : QColor(Qt::transparent);
+  return nation >= 0 && nation < world::kNations ? QColor(QRgb(world::kNationColour[nation]))
+                                                 : QColor(Qt::transparent);
 }
 
 QString nationName(int nation) {

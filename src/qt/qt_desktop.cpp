@@ -60,7 +60,7 @@ void QtDesktop::event(F&& action) {
   }
   sync();
   schedule();
-  if (afterEvent) afterEvent();
+  desktop_.woke();
 }
 
 void QtDesktop::replaced() {

@@ -55,8 +55,6 @@ class QtDesktop : public QObject {
   // After a load replaced the whole game: the model's clock goes on from the
   // real moment now, and every window is brought in line.
   void replaced();
-  // Called after every event the desktop hands to the model, views synced.
-  std::function<void()> afterEvent;
 
  private:
   void click(ui::Widget& widget);

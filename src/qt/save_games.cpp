@@ -42,13 +42,11 @@ SaveGames::SaveGames(ui::Desktop& desktop, QtDesktop& view, QString folder)
                                : std::move(folder)),
       titlePart_(desktop) {
   desktop_.addSavePart(&titlePart_);
-  view_.afterEvent = [this] { afterEvent(); };
-  desktop_.onEnd = [this] { ending(); };
+  desktop_.addWatcher(this);
 }
 
 SaveGames::~SaveGames() {
-  desktop_.onEnd = nullptr;
-  view_.afterEvent = nullptr;
+  desktop_.removeWatcher(this);
   desktop_.removeSavePart(&titlePart_);
 }
 
@@ -128,7 +126,7 @@ std::optional<std::pair<QString, QString>> SaveGames::readableAutosave() {
   return std::nullopt;
 }
 
-void SaveGames::afterEvent() {
+void SaveGames::afterWake() {
   if (desktop_.ended()) return;
   const bool step = desktop_.playersStep();
   const bool starts = step && !wasPlayersStep_;

@@ -18,11 +18,12 @@
 
 #include "qt/game_menu.h"
 #include "qt/qt_desktop.h"
+#include "ui/events.h"
 #include "ui/save_part.h"
 
 namespace qtview {
 
-class SaveGames : public QObject {
+class SaveGames : public QObject, public ui::Watcher {
  public:
   // Saves go to `folder` (the game's own AppDataLocation when empty).
   SaveGames(ui::Desktop& desktop, QtDesktop& view, QString folder = {});
@@ -75,8 +76,9 @@ class SaveGames : public QObject {
     const ui::Desktop& desktop_;
   };
 
-  void afterEvent();
-  void ending();
+  // The autosave as the player's step starts, once the view is in line.
+  void afterWake() override;
+  void ending() override;
   void continueGame();
   void dropOffer();
   void tell(const QString& title, const QString& text);

@@ -73,7 +73,20 @@ void Desktop::run(const std::function<void()>& action) {
     if (depth_ > 1) throw;
     closeAll();
   }
-  if (depth_ == 1 && !ended_ && afterEvent_) afterEvent_();
+  if (depth_ == 1 && !ended_)
+    for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->afterEvent();
+}
+
+void Desktop::addWatcher(Watcher* watcher) {
+  if (std::ranges::find(watchers_, watcher) == watchers_.end()) watchers_.push_back(watcher);
+}
+
+void Desktop::tell(const GameEvent& event) {
+  for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->told(event);
+}
+
+void Desktop::woke() {
+  for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->afterWake();
 }
 
 void Desktop::handle(const Screen& screen, const Widget* widget, std::string_view event,
@@ -102,7 +115,7 @@ void Desktop::handle(const Screen& screen, const Widget* widget, std::string_vie
 }
 
 void Desktop::end() {
-  if (onEnd) onEnd();
+  for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->ending();
   ended_ = true;
   throw ProgramEnd{};
 }

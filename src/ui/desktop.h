@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/events.h"
 #include "ui/random.h"
 #include "ui/save_part.h"
 #include "ui/screen.h"
@@ -75,15 +76,19 @@ class Desktop {
   // handler starts.
   const std::string& failedHandler() const { return failedHandler_; }
 
-  // Runs after every event that leaves the program running, once the
-  // outermost run() has done (the record of the game watches through it).
-  void setAfterEvent(std::function<void()> watch) { afterEvent_ = std::move(watch); }
+  // The watchers, told in the order they were added; each is kept alive by
+  // its owner while it is added. Adding one twice adds it once; one added
+  // while the others are told hears from the next event on.
+  void addWatcher(Watcher* watcher);
+  void removeWatcher(Watcher* watcher) { std::erase(watchers_, watcher); }
+  // A rule tells what happened: every watcher hears it at once.
+  void tell(const GameEvent& event);
+  // The desktop's view has woken and brought its windows in line.
+  void woke();
 
   // Terminates the program at once, closing every screen.
   [[noreturn]] void end();
   bool ended() const { return ended_; }
-  // Called as the program ends, while its screens are still loaded.
-  std::function<void()> onEnd;
 
   // What the desktop's view asks of the game.
   // The player's step, waiting for a command.
@@ -131,7 +136,7 @@ class Desktop {
   std::string failedHandler_;
   std::vector<SlotBase*> slots_;
   std::vector<SavePart*> saveParts_;
-  std::function<void()> afterEvent_;
+  std::vector<Watcher*> watchers_;
   // Screens unloaded during the running event, destroyed when it returns.
   std::vector<std::unique_ptr<Screen>> unloaded_;
 };

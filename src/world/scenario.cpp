@@ -56,6 +56,11 @@ const std::array<NationStart, kNations> kNationStart{{
     {"キース貴族連合", 100},    {"孤高の朋友会", 85},
 }};
 
+const std::array<unsigned, kNations> kNationColour{
+    0xe6194b, 0x3cb44b, 0xd4b000, 0x4363d8, 0xf58231, 0x911eb4, 0x00a6d6, 0xf032e6, 0x8fbf00,
+    0xe57399, 0x008080, 0xb388eb, 0x9a6324, 0xb8860b, 0x800000, 0x2ec4b6, 0x808000, 0xff8c69,
+    0x000075, 0x808080, 0x1b5e20, 0xff4f81, 0x5d4037, 0x0091ad, 0xa4ad2a, 0x5e35b1};
+
 std::vector<ui::LabelDesign> territoryColumn(int left, int width,
                                              std::string (*caption)(const TerritoryStart&)) {
   std::vector<ui::LabelDesign> designs;

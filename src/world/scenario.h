@@ -29,6 +29,10 @@ struct NationStart {
 extern const std::array<TerritoryStart, kTerritories> kTerritoryStart;
 extern const std::array<NationStart, kNations> kNationStart;
 
+// Each nation's colour where the game paints its land (the chronicle's power
+// map and chart), as 0xRRGGBB; chosen to tell neighbours apart.
+extern const std::array<unsigned, kNations> kNationColour;
+
 // One column of the territory table on a data screen: a label per
 // territory, one under another, each holding caption(row) of the scenario.
 std::vector<ui::LabelDesign> territoryColumn(int left, int width,

@@ -294,7 +294,7 @@ TEST(Record, AResumedRecordCarriesOnFromTheRestoredGame) {
   for (const bool duringASiege : {false, true}) {
     SCOPED_TRACE(duringASiege ? "during a siege" : "between events");
     Game saved(7), resumed(7);
-    resumed.program.setAfterEvent(nullptr);
+    resumed.program.removeWatcher(&resumed.program.record);
     const auto at = [&](Game& game) {
       return game.months() >= 3 && (!duringASiege || game.program.ma5.shown());
     };
@@ -304,7 +304,7 @@ TEST(Record, AResumedRecordCarriesOnFromTheRestoredGame) {
     ASSERT_TRUE(resumed.program.record.events().empty());
 
     resumed.program.record.readLines(saved.program.record.saveLines())();
-    resumed.program.setAfterEvent([&resumed] { resumed.program.record.observe(); });
+    resumed.program.addWatcher(&resumed.program.record);
     const std::size_t attacks = eventsOf(saved.program, Event::Kind::Attack).size();
     while (saved.months() < 6) {
       saved.step();

@@ -320,3 +320,35 @@ TEST(Screens, TheCloseBoxOfAScreenNotShownDoesNothing) {
   EXPECT_EQ(program.two().note.caption(), "x");
   EXPECT_FALSE(program.ended());
 }
+
+// Watchers hear the rules' events at once, the end of every outermost event,
+// and the end of the program, each in the order they were added.
+TEST(Watchers, AreToldInOrderAfterOutermostEventsAndAtTheEnd) {
+  struct Log : ui::Watcher {
+    std::string name;
+    std::string* heard;
+    Log(std::string n, std::string* h) : name(std::move(n)), heard(h) {}
+    void told(const ui::GameEvent& event) override {
+      *heard += name + "told" + std::to_string(event.detail) + " ";
+    }
+    void afterEvent() override { *heard += name + "after "; }
+    void afterWake() override { *heard += name + "woke "; }
+    void ending() override { *heard += name + "end "; }
+  };
+  Program program;
+  std::string heard;
+  Log a("a", &heard), b("b", &heard);
+  program.addWatcher(&a);
+  program.addWatcher(&b);
+  program.addWatcher(&a);  // once only
+  program.start();
+  program.run([&] {
+    program.tell({.kind = ui::GameEvent::Kind::Command, .detail = 7});
+    program.run([] {});  // a nested event ends nothing
+  });
+  program.woke();
+  program.removeWatcher(&b);
+  program.two.show();
+  program.click(program.two().quit);
+  EXPECT_EQ(heard, "atold7 btold7 aafter bafter awoke bwoke aend ");
+}
