@@ -7,9 +7,13 @@
 #include "qt/chronicle_window.h"
 #include "qt/game_menu.h"
 #include "qt/help_window.h"
+#include "qt/pace.h"
 #include "qt/qt_desktop.h"
 #include "qt/save_games.h"
+#include "qt/sound_dialog.h"
+#include "qt/sound_player.h"
 #include "screens/program.h"
+#include "sound/cues.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -32,6 +36,13 @@ int main(int argc, char** argv) {
   menu.add(saves.saveEntry());
   menu.add(saves.loadEntry());
   menu.add(qtview::ChronicleWindow::entry(program.record));
+  qtview::SoundPlayer sound;
+  sound::Cues cues(program);
+  cues.setListener(&sound);
+  cues.setQuietOthers([&desktop] { return desktop.pace() == qtview::kFastest; });
+  menu.add(qtview::SoundDialog::entry(sound, desktop.gameWindow()));
+  menu.add(qtview::SoundDialog::muteEntry(sound));
+  sound.startAfterFirstPaint(desktop.gameWindow());
   desktop.start();
   saves.offerContinue();
   return QApplication::exec();

@@ -252,10 +252,10 @@ TEST(Keys, EveryDeclaredKeyIsAKeyOfAWidgetThatExists) {
 }
 
 TEST(Keys, NoKeyDoesTwoThingsOnOneWindow) {
-  // The game menu's keys: the help's on every window, saving, loading and the
-  // chronicle on the window that carries the menu.
+  // The game menu's keys: the help's and the mute's on every window, saving,
+  // loading and the chronicle on the window that carries the menu.
   const QKeySequence everywhere[] = {qtview::HelpWindow::entry().key, QKeySequence(Qt::Key_Plus),
-                                     QKeySequence(Qt::Key_Minus)};
+                                     QKeySequence(Qt::Key_Minus), QKeySequence("Ctrl+M")};
   const QKeySequence onTheMenu[] = {QKeySequence("Ctrl+S"), QKeySequence("Ctrl+O"),
                                     QKeySequence("Ctrl+H")};
   Program program;

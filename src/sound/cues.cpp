@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound/cues.h"
+
+#include <algorithm>
+
+#include "screens/program.h"
+#include "ui/convert.h"
+#include "world/scenario.h"
+
+namespace sound {
+
+namespace {
+
+constexpr const char* kCueFiles[kCues] = {
+    "click",        "invest",         "conscript",      "battle_start",  "clash_attack",
+    "clash_charge", "clash_subversion", "clash_armament", "castle_hit",  "clash_retreat",
+    "siege",        "territory_won",  "territory_lost", "battle_won",    "battle_lost",
+    "nation_fallen", "players_turn",  "victory",        "defeat"};
+constexpr const char* kMusicFiles[kMusic] = {"", "music_opening", "music_main", "music_battle",
+                                             "music_ending"};
+
+// The main screen's commands by their button numbers: the six investments,
+// conscription; every other command clicks.
+Cue commandCue(int button) {
+  if (button >= 1 && button <= 6) return Cue::Invest;
+  if (button == 10) return Cue::Conscript;
+  return Cue::Click;
+}
+
+}  // namespace
+
+const char* fileName(Cue cue) { return kCueFiles[static_cast<int>(cue)]; }
+const char* fileName(Music music) { return kMusicFiles[static_cast<int>(music)]; }
+
+Cues::Cues(Program& program) : program_(program) { program_.addWatcher(this); }
+
+Cues::~Cues() { program_.removeWatcher(this); }
+
+int Cues::playerNation() const {
+  const MainScreen* ma1 = program_.ma1.get();
+  return ma1 ? world::nationIndex(ui::Val(ma1->mm.caption())) : -1;
+}
+
+void Cues::told(const ui::GameEvent& event) {
+  using Kind = ui::GameEvent::Kind;
+  const int player = playerNation();
+  switch (event.kind) {
+    case Kind::PlayersStep:
+      add(Cue::PlayersTurn, true);
+      break;
+    case Kind::Command:
+      add(commandCue(event.detail), true);
+      break;
+    case Kind::AttackMade:
+      playerBattle_ = event.player;
+      playerAttacks_ = event.player && event.nation == player;
+      add(event.player ? Cue::BattleStart : Cue::Siege, event.player);
+      break;
+    case Kind::BattleAction: {
+      // A side's fourth command breaks the castle when it attacks, and strikes
+      // with the arms of the garrison when it defends.
+      const bool attacking = event.player == playerAttacks_;
+      static constexpr Cue kClash[] = {Cue::ClashAttack, Cue::ClashCharge, Cue::ClashSubversion,
+                                       Cue::ClashArmament, Cue::ClashRetreat};
+      if (event.detail < 1 || event.detail > 5) break;
+      Cue cue = kClash[event.detail - 1];
+      if (event.detail == 4 && attacking) cue = Cue::CastleHit;
+      add(cue, playerBattle_);
+      break;
+    }
+    case Kind::AttackEnded:
+      if (playerBattle_) add(event.fell == playerAttacks_ ? Cue::BattleWon : Cue::BattleLost, true);
+      playerBattle_ = playerAttacks_ = false;
+      break;
+    case Kind::Change:
+      if (player >= 0 && event.nation == player) {
+        add(Cue::TerritoryWon, true);
+        playerTook_ = true;
+      } else if (player >= 0 && event.other == player) {
+        add(Cue::TerritoryLost, true);
+      }
+      break;
+    case Kind::Fall:
+      add(Cue::NationFallen, playerTook_ || event.nation == player);
+      break;
+    case Kind::MonthClosed:
+      break;
+    case Kind::Victory:
+      add(Cue::Victory, true);
+      break;
+    case Kind::Defeat:
+      add(Cue::Defeat, true);
+      break;
+  }
+}
+
+void Cues::afterEvent() {
+  std::vector<Pending> pending;
+  pending.swap(pending_);
+  playerTook_ = false;
+  const bool quiet = quietOthers_ && quietOthers_();
+  // A territory won or lost says more than the battle's end that brought it.
+  const auto has = [&](Cue cue) {
+    return std::ranges::any_of(pending, [cue](const Pending& p) { return p.cue == cue; });
+  };
+  const bool changed = has(Cue::TerritoryWon) || has(Cue::TerritoryLost);
+  bool sent[kCues] = {};
+  for (const Pending& p : pending) {
+    if (quiet && !p.player) continue;
+    if (changed && (p.cue == Cue::BattleWon || p.cue == Cue::BattleLost)) continue;
+    bool& once = sent[static_cast<int>(p.cue)];
+    if (once) continue;
+    once = true;
+    if (listener_) listener_->play(p.cue);
+  }
+  followMusic();
+}
+
+void Cues::afterWake() { followMusic(); }
+
+Music Cues::music() const {
+  if (program_.en1.shown()) return Music::Ending;
+  if (program_.gameOver()) return Music::None;
+  if (program_.ma2.shown()) return Music::Battle;
+  if (program_.ma1.loaded()) return Music::Main;
+  if (program_.op1.shown() || program_.op2.shown()) return Music::Opening;
+  return Music::None;
+}
+
+void Cues::followMusic() {
+  const Music now = music();
+  if (now == playing_) return;
+  playing_ = now;
+  if (listener_) listener_->music(now);
+}
+
+}  // namespace sound
