@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,9 @@ constexpr int kOther = 4, kThird = 17;
 
 struct Heard : sound::Cues::Listener {
   std::vector<std::string> cues;
-  std::vector<Music> music;
+  std::vector<Music> pieces;
   void play(Cue cue) override { cues.push_back(sound::fileName(cue)); }
-  void music(Music m) override { this->music.push_back(m); }
+  void music(Music music) override { pieces.push_back(music); }
 };
 
 struct Game {
@@ -53,7 +52,7 @@ struct Game {
     heard.cues.clear();
   }
   // Tells `events` inside one event of the model, as a rule's handler would.
-  void tell(std::initializer_list<ui::GameEvent> events) {
+  void tell(const std::vector<ui::GameEvent>& events) {
     program.run([&] {
       for (const ui::GameEvent& e : events) program.tell(e);
     });
@@ -74,7 +73,7 @@ ui::GameEvent change(int to, int from) {
 ui::GameEvent fall(int nation) { return {.kind = Kind::Fall, .nation = nation}; }
 ui::GameEvent command(int button) { return {.kind = Kind::Command, .to = 3, .detail = button}; }
 
-using Events = std::initializer_list<ui::GameEvent>;
+using Events = std::vector<ui::GameEvent>;
 using Names = std::vector<std::string>;
 
 TEST(Cues, EachEventGivesItsCue) {
@@ -164,9 +163,9 @@ TEST(Cues, AtTheFastestPaceOnlyWhatConcernsThePlayerSounds) {
 
 TEST(Cues, MusicFollowsTheScreens) {
   Game game(false);
-  EXPECT_EQ(game.heard.music, std::vector<Music>{Music::Opening});
+  EXPECT_EQ(game.heard.pieces, std::vector<Music>{Music::Opening});
   game.play();
-  EXPECT_EQ(game.heard.music.back(), Music::Main);
+  EXPECT_EQ(game.heard.pieces.back(), Music::Main);
 
   // The player attacks: the battle has its own music, and the main screen's
   // comes back when it ends.
@@ -181,21 +180,21 @@ TEST(Cues, MusicFollowsTheScreens) {
   program.click(ma3.Command1);
   program.click(program.ma4().Command1);
   ASSERT_TRUE(program.ma2.shown());
-  EXPECT_EQ(game.heard.music.back(), Music::Battle);
+  EXPECT_EQ(game.heard.pieces.back(), Music::Battle);
   for (int i = 0; i < 200 && program.ma2.shown(); ++i) {
     program.click(program.ma2().Command1);
     program.advance(1000);
   }
   ASSERT_FALSE(program.ma2.shown());
-  EXPECT_EQ(game.heard.music.back(), Music::Main);
+  EXPECT_EQ(game.heard.pieces.back(), Music::Main);
   // Each change told once.
-  for (std::size_t i = 1; i < game.heard.music.size(); ++i)
-    EXPECT_NE(game.heard.music[i], game.heard.music[i - 1]);
+  for (std::size_t i = 1; i < game.heard.pieces.size(); ++i)
+    EXPECT_NE(game.heard.pieces[i], game.heard.pieces[i - 1]);
 
   program.run([&] { program.ma1().Label33.setCaption("ゲームオーバー"); });
-  EXPECT_EQ(game.heard.music.back(), Music::None);
+  EXPECT_EQ(game.heard.pieces.back(), Music::None);
   program.run([&] { program.en1.show(); });
-  EXPECT_EQ(game.heard.music.back(), Music::Ending);
+  EXPECT_EQ(game.heard.pieces.back(), Music::Ending);
 }
 
 }  // namespace

@@ -62,7 +62,12 @@ function render(notes, bpm, beats, wet) {
   });
   S.hall(out, RATE, wet, 1.1, true);
   S.highpass(out, 30, RATE, true);
-  return S.normalise(S.soften(S.normalise(out, 1.1)), 0.7);
+  // The loop begins a moment before the first beat, so that its seam falls
+  // between two sounds rather than on the attack of the first.
+  const lead = Math.round(0.05 * RATE);
+  const turned = new Float64Array(out.length);
+  for (let i = 0; i < out.length; ++i) turned[(i + lead) % out.length] = out[i];
+  return S.normalise(S.soften(S.normalise(turned, 1.1)), 0.7);
 }
 
 // The main screen's piece: forty-eight bars in six sections, so that it takes a

@@ -63,6 +63,9 @@ function pluck(rate, hz, seconds, seed, damping = 0.996) {
   }
   const fade = Math.min(out.length, Math.round(0.02 * rate));
   for (let i = 0; i < fade; ++i) out[out.length - 1 - i] *= i / fade;
+  // A pick, not a click: three milliseconds of attack.
+  const attack = Math.round(0.003 * rate);
+  for (let i = 0; i < attack && i < out.length; ++i) out[i] *= i / attack;
   return out;
 }
 
