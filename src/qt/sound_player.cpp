@@ -68,12 +68,23 @@ class MusicStream : public QIODevice {
   std::vector<std::int16_t> buffer_;
 };
 
+namespace {
+
+// A volume as the file keeps it: a number, taken into 0 to 100, or the default.
+int percent(const QSettings& settings, const char* key, int otherwise) {
+  bool ok = false;
+  const int value = settings.value(key).toInt(&ok);
+  return ok ? std::clamp(value, 0, 100) : otherwise;
+}
+
+}  // namespace
+
 SoundSettings SoundSettings::load(const QString& path) {
   const auto settings = openSettings(path);
   SoundSettings s;
-  s.music = std::clamp(settings->value("sound/music", s.music).toInt(), 0, 100);
-  s.effects = std::clamp(settings->value("sound/effects", s.effects).toInt(), 0, 100);
-  s.muted = settings->value("sound/muted", s.muted).toBool();
+  s.music = percent(*settings, "sound/music", s.music);
+  s.effects = percent(*settings, "sound/effects", s.effects);
+  s.muted = settings->value("sound/muted").toString() == "true";
   return s;
 }
 

@@ -46,7 +46,7 @@ TEST(Sound, SettingsAreKeptAcrossStartsAndReadDefensively) {
     raw.setValue("sound/effects", "abc");
     raw.setValue("sound/muted", "maybe");
   }
-  EXPECT_EQ(SoundSettings::load(file.path), (SoundSettings{100, 0, false}));
+  EXPECT_EQ(SoundSettings::load(file.path), (SoundSettings{100, SoundSettings{}.effects, false}));
   SoundPlayer third(file.path);
   third.setSettings({-4, 130, false});
   EXPECT_EQ(third.settings(), (SoundSettings{0, 100, false}));
