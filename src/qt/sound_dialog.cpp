@@ -31,8 +31,7 @@ QSlider* volumeSlider(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent)
-    : QDialog(parent), player_(player) {
+SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent) : QDialog(parent), player_(player) {
   setWindowTitle("音の設定");
   setAccessibleName("音の設定");
   music_ = volumeSlider("音楽の音量", this);

@@ -152,9 +152,9 @@ void SoundPlayer::startMusic() {
   if (!audible_ || music_ == sound::Music::None) return;
   QResource resource(soundPath(sound::fileName(music_)));
   QByteArray file = resource.uncompressedData();
-  std::optional<sound::LoopingWave> wave = sound::LoopingWave::read(
-      std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                static_cast<std::size_t>(file.size())));
+  std::optional<sound::LoopingWave> wave =
+      sound::LoopingWave::read(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                         static_cast<std::size_t>(file.size())));
   if (!wave) return;
   stream_ = std::make_unique<MusicStream>(std::move(file), *wave);
   QAudioFormat format;

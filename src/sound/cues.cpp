@@ -12,10 +12,10 @@ namespace sound {
 namespace {
 
 constexpr const char* kCueFiles[kCues] = {
-    "click",        "invest",         "conscript",      "battle_start",  "clash_attack",
-    "clash_charge", "clash_subversion", "clash_armament", "castle_hit",  "clash_retreat",
-    "siege",        "territory_won",  "territory_lost", "battle_won",    "battle_lost",
-    "nation_fallen", "players_turn",  "victory",        "defeat"};
+    "click",         "invest",           "conscript",      "battle_start", "clash_attack",
+    "clash_charge",  "clash_subversion", "clash_armament", "castle_hit",   "clash_retreat",
+    "siege",         "territory_won",    "territory_lost", "battle_won",   "battle_lost",
+    "nation_fallen", "players_turn",     "victory",        "defeat"};
 constexpr const char* kMusicFiles[kMusic] = {"", "music_opening", "music_main", "music_battle",
                                              "music_ending"};
 

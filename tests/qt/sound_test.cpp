@@ -84,7 +84,8 @@ TEST(Sound, TheDialogAppliesEachControlAtOnceAndNamesThem) {
   EXPECT_EQ(player.settings().music, SoundSettings{}.music + 5);
   dialog->effectsSlider()->setValue(30);
   EXPECT_EQ(player.settings().effects, 30);
-  QTest::mouseClick(dialog->muteBox(), Qt::LeftButton, {}, QPoint(5, dialog->muteBox()->height() / 2));
+  QTest::mouseClick(dialog->muteBox(), Qt::LeftButton, {},
+                    QPoint(5, dialog->muteBox()->height() / 2));
   EXPECT_TRUE(player.settings().muted);
   EXPECT_EQ(SoundSettings::load(file.path), player.settings());
 

@@ -60,8 +60,13 @@ struct Game {
 };
 
 ui::GameEvent attack(int nation, int other, bool player) {
-  return {.kind = Kind::AttackMade, .from = 3, .to = 11, .nation = nation, .other = other,
-          .soldiers = 500, .player = player};
+  return {.kind = Kind::AttackMade,
+          .from = 3,
+          .to = 11,
+          .nation = nation,
+          .other = other,
+          .soldiers = 500,
+          .player = player};
 }
 ui::GameEvent action(int command, bool playersSide) {
   return {.kind = Kind::BattleAction, .detail = command, .player = playersSide};
@@ -83,11 +88,14 @@ TEST(Cues, EachEventGivesItsCue) {
     Names cues;
   };
   const std::vector<Case> cases = {
-      {"the player's turn", {{{.kind = Kind::PlayersStep, .to = 3, .nation = kPlayer}}},
+      {"the player's turn",
+       {{{.kind = Kind::PlayersStep, .to = 3, .nation = kPlayer}}},
        {"players_turn"}},
       {"commerce and the people's investments", {{command(1)}, {command(6)}}, {"invest", "invest"}},
       {"conscription", {{command(10)}}, {"conscript"}},
-      {"the other commands", {{command(7)}, {command(9)}, {command(14)}}, {"click", "click", "click"}},
+      {"the other commands",
+       {{command(7)}, {command(9)}, {command(14)}},
+       {"click", "click", "click"}},
       {"the player attacks and breaks the castle",
        {{attack(kPlayer, kOther, true)}, {action(4, true)}, {action(4, false)}},
        {"battle_start", "castle_hit", "clash_armament"}},
@@ -95,23 +103,30 @@ TEST(Cues, EachEventGivesItsCue) {
        {{attack(kOther, kPlayer, true)}, {action(4, true)}, {action(4, false)}},
        {"battle_start", "clash_armament", "castle_hit"}},
       {"the other commands of a battle",
-       {{attack(kPlayer, kOther, true)}, {action(1, true)}, {action(2, false)}, {action(3, true)},
+       {{attack(kPlayer, kOther, true)},
+        {action(1, true)},
+        {action(2, false)},
+        {action(3, true)},
         {action(5, false)}},
        {"battle_start", "clash_attack", "clash_charge", "clash_subversion", "clash_retreat"}},
-      {"a conquest", {{attack(kPlayer, kOther, true)}, {ended(true), change(kPlayer, kOther)}},
+      {"a conquest",
+       {{attack(kPlayer, kOther, true)}, {ended(true), change(kPlayer, kOther)}},
        {"battle_start", "territory_won"}},
       {"a conquest that ends a nation",
        {{attack(kPlayer, kOther, true)}, {ended(true), change(kPlayer, kOther), fall(kOther)}},
        {"battle_start", "territory_won", "nation_fallen"}},
-      {"an attack beaten back", {{attack(kPlayer, kOther, true)}, {ended(false)}},
+      {"an attack beaten back",
+       {{attack(kPlayer, kOther, true)}, {ended(false)}},
        {"battle_start", "battle_lost"}},
-      {"a defence that holds", {{attack(kOther, kPlayer, true)}, {ended(false)}},
+      {"a defence that holds",
+       {{attack(kOther, kPlayer, true)}, {ended(false)}},
        {"battle_start", "battle_won"}},
       {"a defence that falls",
        {{attack(kOther, kPlayer, true)}, {ended(true), change(kOther, kPlayer)}},
        {"battle_start", "territory_lost"}},
       {"a siege between others",
-       {{attack(kOther, kThird, false)}, {ended(true), change(kOther, kThird)}}, {"siege"}},
+       {{attack(kOther, kThird, false)}, {ended(true), change(kOther, kThird)}},
+       {"siege"}},
       {"another nation's end", {{fall(kThird)}}, {"nation_fallen"}},
       {"a command code no battle has", {{action(0, true)}, {action(9, false)}}, {}},
       {"the end of a month", {{{.kind = Kind::MonthClosed, .year = 1230, .month = 5}}}, {}},
@@ -153,7 +168,8 @@ TEST(Cues, AtTheFastestPaceOnlyWhatConcernsThePlayerSounds) {
   // The player's battle and the fall of the nation it ends sound at every pace.
   game.tell({attack(kPlayer, kOther, true)});
   game.tell({action(1, false), ended(true), change(kPlayer, kOther), fall(kOther)});
-  EXPECT_EQ(game.heard.cues, (Names{"battle_start", "clash_attack", "territory_won", "nation_fallen"}));
+  EXPECT_EQ(game.heard.cues,
+            (Names{"battle_start", "clash_attack", "territory_won", "nation_fallen"}));
 
   game.heard.cues.clear();
   game.quiet = false;

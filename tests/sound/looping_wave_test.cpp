@@ -94,11 +94,16 @@ TEST(LoopingWave, RefusesWhatIsNoWholeMonoAdpcmWave) {
   };
   // fmt's body starts at 20, fact's at 48.
   const Case cases[] = {
-      {"not RIFF", 0, 0x46464952 + 1, 4},     {"not WAVE", 8, 0, 4},
-      {"PCM", 20, 1, 2},                       {"stereo", 22, 2, 2},
-      {"8 bits", 34, 8, 2},                    {"a rate of nothing", 24, 0, 4},
-      {"a block of its header only", 32, 4, 2}, {"samples that do not fill the block", 38, 9, 2},
-      {"no samples", 48, 0, 4},                {"more samples than its data", 48, 0x7fffffff, 4},
+      {"not RIFF", 0, 0x46464952 + 1, 4},
+      {"not WAVE", 8, 0, 4},
+      {"PCM", 20, 1, 2},
+      {"stereo", 22, 2, 2},
+      {"8 bits", 34, 8, 2},
+      {"a rate of nothing", 24, 0, 4},
+      {"a block of its header only", 32, 4, 2},
+      {"samples that do not fill the block", 38, 9, 2},
+      {"no samples", 48, 0, 4},
+      {"more samples than its data", 48, 0x7fffffff, 4},
       {"a chunk past the end", 16, 0xfffffff0, 4},
   };
   for (const Case& c : cases) {
