@@ -105,7 +105,8 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::startAfterFirstPaint(QWidget* window) { window->installEventFilter(this); }
 
 bool SoundPlayer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint) {
+  // The window paints, or flushes what its layers painted.
+  if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
     watched->removeEventFilter(this);
     // Once the frame is on the screen.
     QTimer::singleShot(0, this, [this] { start(); });

@@ -43,6 +43,7 @@ class SoundPlayer : public QObject, public sound::Cues::Listener {
   void startAfterFirstPaint(QWidget* window);
   // Opens the audio now: the effects load and the music asked for starts.
   void start();
+  bool started() const { return started_; }
   // Whether the audio is open and has a device to play on.
   bool audible() const { return audible_; }
 

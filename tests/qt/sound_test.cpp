@@ -131,6 +131,19 @@ TEST(Sound, CtrlMMutesOnEveryWindowOfTheGame) {
   EXPECT_EQ(player.settings().muted, before);
 }
 
+TEST(Sound, TheAudioOpensOnlyAfterTheFirstFrame) {
+  Settings file;
+  SoundPlayer player(file.path);
+  QWidget window;
+  window.resize(200, 100);
+  player.startAfterFirstPaint(&window);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(player.started());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY_WITH_TIMEOUT(player.started(), 5000);
+}
+
 TEST(Sound, PlaysOnUnharmedWhateverAudioTheMachineHas) {
   Settings file;
   SoundPlayer player(file.path);
