@@ -120,13 +120,24 @@ void SoundPlayer::start() {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   audible_ = !device.isNull();
   if (!audible_) return;
-  for (int i = 0; i < sound::kCues; ++i) {
-    auto* effect = new QSoundEffect(device, this);
-    effect->setSource(QUrl("qrc" + soundPath(sound::fileName(static_cast<sound::Cue>(i)))));
-    effects_[static_cast<std::size_t>(i)] = effect;
-  }
-  applyVolumes();
+  // The answers to the player's clicks load now, so that the first sounds at
+  // once; the rest load when first told.
+  for (sound::Cue cue :
+       {sound::Cue::Click, sound::Cue::Invest, sound::Cue::Conscript, sound::Cue::ClashAttack,
+        sound::Cue::ClashCharge, sound::Cue::ClashSubversion, sound::Cue::ClashArmament,
+        sound::Cue::CastleHit, sound::Cue::ClashRetreat})
+    effect(cue);
   startMusic();
+}
+
+QSoundEffect* SoundPlayer::effect(sound::Cue cue) {
+  QSoundEffect*& effect = effects_[static_cast<std::size_t>(cue)];
+  if (!effect && audible_) {
+    effect = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
+    effect->setSource(QUrl("qrc" + soundPath(sound::fileName(cue))));
+    effect->setVolume(effectsGain());
+  }
+  return effect;
 }
 
 float SoundPlayer::musicGain() const { return settings_.muted ? 0 : heard(settings_.music); }
@@ -134,10 +145,11 @@ float SoundPlayer::musicGain() const { return settings_.muted ? 0 : heard(settin
 float SoundPlayer::effectsGain() const { return settings_.muted ? 0 : heard(settings_.effects); }
 
 void SoundPlayer::play(sound::Cue cue) {
-  QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)];
+  if (!audible_ || effectsGain() <= 0) return;
+  QSoundEffect* sound = effect(cue);
   // One of a kind at once: a cue of a kind still sounding adds nothing.
-  if (!effect || effectsGain() <= 0 || effect->isPlaying()) return;
-  effect->play();
+  if (sound->isPlaying()) return;
+  sound->play();
 }
 
 void SoundPlayer::music(sound::Music music) {

@@ -67,6 +67,8 @@ class SoundPlayer : public QObject, public sound::Cues::Listener {
  private:
   void applyVolumes();
   void startMusic();
+  // The cue's effect, made and loading on first use; null without audio.
+  QSoundEffect* effect(sound::Cue cue);
 
   QString settingsPath_;
   SoundSettings settings_;

@@ -141,7 +141,8 @@ TEST(Sound, TheAudioOpensOnlyAfterTheFirstFrame) {
   EXPECT_FALSE(player.started());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY_WITH_TIMEOUT(player.started(), 5000);
+  for (int i = 0; i < 50 && !player.started(); ++i) QTest::qWait(100);
+  EXPECT_TRUE(player.started());
 }
 
 TEST(Sound, PlaysOnUnharmedWhateverAudioTheMachineHas) {
