@@ -4,12 +4,15 @@
 #include <QAudio>
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QResource>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -100,6 +103,19 @@ SoundPlayer::SoundPlayer(QString settingsPath)
 
 SoundPlayer::~SoundPlayer() {
   if (sink_) sink_->stop();
+  // An effect told as the game ends (the defeat ends it at once) sounds to
+  // its end, for five seconds at most, after the window has gone.
+  QElapsedTimer waited;
+  waited.start();
+  const auto sounding = [this] {
+    return std::ranges::any_of(effects_, [](const QSoundEffect* effect) {
+      return effect && (effect->isPlaying() || effect->status() == QSoundEffect::Loading);
+    });
+  };
+  while (sounding() && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+  }
 }
 
 void SoundPlayer::startAfterFirstPaint(QWidget* window) { window->installEventFilter(this); }

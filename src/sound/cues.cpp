@@ -19,14 +19,6 @@ constexpr const char* kCueFiles[kCues] = {
 constexpr const char* kMusicFiles[kMusic] = {"", "music_opening", "music_main", "music_battle",
                                              "music_ending"};
 
-// The main screen's commands by their button numbers: the six investments,
-// conscription; every other command clicks.
-Cue commandCue(int button) {
-  if (button >= 1 && button <= 6) return Cue::Invest;
-  if (button == 10) return Cue::Conscript;
-  return Cue::Click;
-}
-
 }  // namespace
 
 const char* fileName(Cue cue) { return kCueFiles[static_cast<int>(cue)]; }
@@ -49,7 +41,12 @@ void Cues::told(const ui::GameEvent& event) {
       add(Cue::PlayersTurn, true);
       break;
     case Kind::Command:
-      add(commandCue(event.detail), true);
+      add(Cue::Click, true);
+      break;
+    case Kind::Invested:
+      // The investment dialog's codes: 1 to 6 the investments, 9 conscription.
+      if (event.detail >= 1 && event.detail <= 6) add(Cue::Invest, true);
+      if (event.detail == 9) add(Cue::Conscript, true);
       break;
     case Kind::AttackMade:
       playerBattle_ = event.player;
@@ -95,6 +92,14 @@ void Cues::told(const ui::GameEvent& event) {
 }
 
 void Cues::afterEvent() {
+  sound();
+  followMusic();
+}
+
+// The defeat ends the program in the event that tells it: its cue still goes out.
+void Cues::ending() { sound(); }
+
+void Cues::sound() {
   std::vector<Pending> pending;
   pending.swap(pending_);
   playerTook_ = false;
@@ -113,7 +118,6 @@ void Cues::afterEvent() {
     once = true;
     if (listener_) listener_->play(p.cue);
   }
-  followMusic();
 }
 
 void Cues::afterWake() { followMusic(); }

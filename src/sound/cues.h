@@ -18,8 +18,8 @@ class Program;
 namespace sound {
 
 enum class Cue : std::uint8_t {
-  Click,            // a command of the main screen
-  Invest,           // one of the six investments
+  Click,            // a command of the main screen given
+  Invest,           // one of the six investments carried out
   Conscript,        // soldiers conscripted
   BattleStart,      // a battle of the player's begins
   ClashAttack,      // the battle's commands: normal attack,
@@ -73,6 +73,7 @@ class Cues : public ui::Watcher {
   void told(const ui::GameEvent& event) override;
   void afterEvent() override;
   void afterWake() override;
+  void ending() override;
 
  private:
   struct Pending {
@@ -80,6 +81,8 @@ class Cues : public ui::Watcher {
     bool player;  // concerns the player
   };
   void add(Cue cue, bool player) { pending_.push_back({cue, player}); }
+  // Sends the cues told since the last time.
+  void sound();
   int playerNation() const;
   void followMusic();
 

@@ -77,6 +77,9 @@ ui::GameEvent change(int to, int from) {
 }
 ui::GameEvent fall(int nation) { return {.kind = Kind::Fall, .nation = nation}; }
 ui::GameEvent command(int button) { return {.kind = Kind::Command, .to = 3, .detail = button}; }
+ui::GameEvent invested(int code) {
+  return {.kind = Kind::Invested, .to = 3, .soldiers = 100, .detail = code};
+}
 
 using Events = std::vector<ui::GameEvent>;
 using Names = std::vector<std::string>;
@@ -91,11 +94,14 @@ TEST(Cues, EachEventGivesItsCue) {
       {"the player's turn",
        {{{.kind = Kind::PlayersStep, .to = 3, .nation = kPlayer}}},
        {"players_turn"}},
-      {"commerce and the people's investments", {{command(1)}, {command(6)}}, {"invest", "invest"}},
-      {"conscription", {{command(10)}}, {"conscript"}},
-      {"the other commands",
-       {{command(7)}, {command(9)}, {command(14)}},
-       {"click", "click", "click"}},
+      {"the commands",
+       {{command(1)}, {command(7)}, {command(9)}, {command(14)}},
+       {"click", "click", "click", "click"}},
+      {"commerce and the people's investments",
+       {{invested(1)}, {invested(6)}},
+       {"invest", "invest"}},
+      {"conscription", {{invested(9)}}, {"conscript"}},
+      {"an investment code the dialog has not", {{invested(0)}, {invested(7)}}, {}},
       {"the player attacks and breaks the castle",
        {{attack(kPlayer, kOther, true)}, {action(4, true)}, {action(4, false)}},
        {"battle_start", "castle_hit", "clash_armament"}},
@@ -162,7 +168,7 @@ TEST(Cues, AtTheFastestPaceOnlyWhatConcernsThePlayerSounds) {
   game.tell({attack(kOther, kPlayer, false), ended(true), change(kOther, kPlayer)});
   EXPECT_EQ(game.heard.cues, Names{"territory_lost"});
   game.heard.cues.clear();
-  game.tell({{.kind = Kind::PlayersStep, .to = 3, .nation = kPlayer}, command(2)});
+  game.tell({{.kind = Kind::PlayersStep, .to = 3, .nation = kPlayer}, invested(2)});
   EXPECT_EQ(game.heard.cues, (Names{"players_turn", "invest"}));
   game.heard.cues.clear();
   // The player's battle and the fall of the nation it ends sound at every pace.
