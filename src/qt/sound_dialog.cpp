@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +30,21 @@ QSlider* volumeSlider(const QString& name, QWidget* parent) {
   return slider;
 }
 
+// The slider with its value beside it.
+QWidget* withValue(QSlider* slider) {
+  auto* row = new QWidget(slider->parentWidget());
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* value = new QLabel(row);
+  value->setMinimumWidth(value->fontMetrics().horizontalAdvance("100"));
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  value->setNum(slider->value());
+  QObject::connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
+  layout->addWidget(slider);
+  layout->addWidget(value);
+  return row;
+}
+
 }  // namespace
 
 SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent) : QDialog(parent), player_(player) {
@@ -44,8 +60,8 @@ SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent) : QDialog(parent)
   musicLabel->setBuddy(music_);
   auto* effectsLabel = new QLabel("効果音の音量", this);
   effectsLabel->setBuddy(effects_);
-  form->addRow(musicLabel, music_);
-  form->addRow(effectsLabel, effects_);
+  form->addRow(musicLabel, withValue(music_));
+  form->addRow(effectsLabel, withValue(effects_));
   form->addRow(mute_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText("閉じる");
@@ -62,16 +78,18 @@ SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent) : QDialog(parent)
 }
 
 void SoundDialog::apply() {
+  if (following_) return;
   player_.setSettings({music_->value(), effects_->value(), mute_->isChecked()});
 }
 
 // Shows the settings as they are, without applying them again.
 void SoundDialog::follow() {
   const SoundSettings& s = player_.settings();
-  const QSignalBlocker a(music_), b(effects_), c(mute_);
+  following_ = true;
   music_->setValue(s.music);
   effects_->setValue(s.effects);
   mute_->setChecked(s.muted);
+  following_ = false;
 }
 
 SoundDialog* SoundDialog::open(SoundPlayer& player, QWidget* parent) {

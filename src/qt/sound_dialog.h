@@ -39,6 +39,7 @@ class SoundDialog : public QDialog {
   QSlider* music_;
   QSlider* effects_;
   QCheckBox* mute_;
+  bool following_ = false;  // showing the settings, not changing them
 };
 
 }  // namespace qtview
