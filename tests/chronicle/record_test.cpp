@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/program.h"
+#include "support/recorded_program.h"
 #include "ui/convert.h"
 
 namespace {
@@ -67,7 +67,7 @@ class Game {
             static_cast<int>(ui::Val(ma1.Label13.caption()))};
   }
 
-  Program program;
+  RecordedProgram program;
 
  private:
   void click(ui::SlotBase& slot, const char* name) {
@@ -86,7 +86,7 @@ class Game {
   std::mt19937 pick_;
 };
 
-std::vector<Event> eventsOf(const Program& program, Event::Kind kind) {
+std::vector<Event> eventsOf(const RecordedProgram& program, Event::Kind kind) {
   std::vector<Event> found;
   for (const Event& e : program.record.events())
     if (e.kind == kind) found.push_back(e);
@@ -224,7 +224,7 @@ struct Played {
 TEST(Record, ItsSavedLinesReadBackToTheSameRecord) {
   Played played(24);
   const std::vector<std::string> lines = played.lines();
-  Program other;
+  RecordedProgram other;
   other.record.readLines(lines)();
   EXPECT_EQ(other.record.months().size(), played.game.program.record.months().size());
   EXPECT_EQ(other.record.events(), played.game.program.record.events());
@@ -237,7 +237,7 @@ TEST(Record, ItsSavedLinesReadBackToTheSameRecord) {
 }
 
 TEST(Record, AMessageKeepsItsBlanksAndAnEmptyOneReadsBack) {
-  Program program;
+  RecordedProgram program;
   const std::vector<std::string> lines = {"message 1231 2 9 商業価値が 10 上がりました ",
                                           "message 1231 3 9 "};
   program.record.readLines(lines)();
@@ -342,6 +342,190 @@ TEST(Record, EventsTellWhatHappenedInTheGamesWords) {
        "金120を町より略奪しました"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.event.describe(), c.text);
+}
+
+// A game at the player's step in April 1231, whose rules the test speaks for:
+// it tells the record what happens, one event of the game at a time, and
+// changes the rulers' table as the rules would.
+struct Told {
+  RecordedProgram program;
+  Told() {
+    program.run([this] {
+      program.ma1().Label10.setCaption("1231");
+      program.ma1().Label13.setCaption("4");
+      program.ma1().mm.setCaption("9");
+      program.da2();
+    });
+  }
+  // One event of the game in which the rules tell these.
+  void tell(std::initializer_list<ui::GameEvent> events) {
+    program.run([&] {
+      for (const ui::GameEvent& event : events) program.tell(event);
+    });
+  }
+  void rule(int territory, int nation) {
+    program.da2().m(territory).setCaption(std::to_string(nation));
+  }
+  const std::vector<Event>& events() const { return program.record.events(); }
+};
+
+using ui::GameEvent;
+using Kind = GameEvent::Kind;
+
+// ルーヴェン帝国 (8) attacks エドワード港 (5) of エドワード独立連邦 (4) from ルーヴェン城 (11).
+constexpr GameEvent kAttack{
+    .kind = Kind::AttackMade, .from = 11, .to = 5, .nation = 8, .other = 4, .soldiers = 120};
+constexpr GameEvent kCapture{.kind = Kind::Change, .to = 5, .nation = 8, .other = 4};
+constexpr GameEvent kTaken{.kind = Kind::AttackEnded, .fell = true};
+constexpr GameEvent kRepelled{.kind = Kind::AttackEnded};
+
+const Event kAttackWritten{.date = {1231, 4},
+                           .kind = Event::Kind::Attack,
+                           .from = 11,
+                           .to = 5,
+                           .nation = 8,
+                           .other = 4,
+                           .soldiers = 120};
+
+Event attackThat(bool fell) {
+  Event attack = kAttackWritten;
+  attack.fell = fell;
+  return attack;
+}
+
+const Event kChangeWritten{
+    .date = {1231, 4}, .kind = Event::Kind::Change, .to = 5, .nation = 8, .other = 4};
+
+// However the rules order the capture and the fight's end, and over however
+// many events, the attack comes first, with the nations as it was made and
+// its result, and the change of ruler after it.
+TEST(Record, AnAttackIsWrittenAsItWasMadeWithItsResultBeforeItsCapture) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<GameEvent>> told;  // event by event
+    std::vector<Event> written;
+  } cases[] = {
+      {"capture, then the end",
+       {{kAttack}, {kCapture, kTaken}},
+       {attackThat(true), kChangeWritten}},
+      {"the end, then capture", {{kAttack, kTaken, kCapture}}, {attackThat(true), kChangeWritten}},
+      {"capture in a later event",
+       {{kAttack}, {}, {kCapture}, {kTaken}},
+       {attackThat(true), kChangeWritten}},
+      {"repelled", {{kAttack}, {kRepelled}}, {attackThat(false)}},
+      {"taken without a change told", {{kAttack}, {kTaken}}, {attackThat(true)}},
+      {"a change elsewhere during the fight",
+       {{kAttack}, {{.kind = Kind::Change, .to = 6, .nation = 8, .other = 4}}, {kRepelled}},
+       {{.date = {1231, 4}, .kind = Event::Kind::Change, .to = 6, .nation = 8, .other = 4},
+        attackThat(false)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Told game;
+    for (const std::vector<GameEvent>& event : c.told) {
+      // The table changes hands as the rules change it, before they tell it.
+      for (const GameEvent& e : event)
+        if (e.kind == Kind::Change) game.rule(e.to, e.nation);
+      game.program.run([&] {
+        for (const GameEvent& e : event) game.program.tell(e);
+      });
+    }
+    EXPECT_EQ(game.events(), c.written);
+  }
+}
+
+TEST(Record, AnEndWithoutAnAttackAndEventsNamingNothingKnownWriteNothingWrong) {
+  Told game;
+  game.tell({kTaken, kRepelled});
+  EXPECT_TRUE(game.events().empty());
+  game.tell({{.kind = Kind::AttackMade, .from = 35, .to = 5, .nation = 8, .other = 4},
+             {.kind = Kind::AttackMade, .from = 11, .to = -1, .nation = 8, .other = 4},
+             {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4},
+             kTaken});
+  EXPECT_TRUE(game.events().empty());
+  // A nation beyond the table is written as none.
+  game.tell({{.kind = Kind::Change, .to = 5, .nation = 26, .other = -7}});
+  ASSERT_EQ(game.events().size(), 1u);
+  EXPECT_EQ(game.events()[0].nation, -1);
+  EXPECT_EQ(game.events()[0].other, -1);
+  EXPECT_EQ(game.program.record.rulers()->at(5), -1);
+}
+
+// The month's close counts the rulers of the table once; the record's map
+// of rulers follows the changes told between closes.
+TEST(Record, AMonthHoldsTheRulersAtItsCloseAndTheMapFollowsTheChanges) {
+  Told game;
+  game.tell({{.kind = Kind::MonthClosed, .year = 1231, .month = 4}});
+  ASSERT_EQ(game.program.record.months().size(), 1u);
+  const chronicle::Month first = game.program.record.months()[0];
+  EXPECT_EQ(first.date, (chronicle::Date{1231, 4}));
+  EXPECT_EQ(first.territories[4], 1);
+  EXPECT_EQ(first.territories[8], 1);
+
+  game.rule(5, 8);
+  game.tell({kCapture});
+  EXPECT_EQ(game.program.record.rulers()->at(5), 8);
+  EXPECT_EQ(game.program.record.months()[0].territories, first.territories);
+
+  game.rule(6, 8);  // changed without a word: read at the close
+  game.tell({{.kind = Kind::MonthClosed, .year = 1231, .month = 5}});
+  const chronicle::Month& second = game.program.record.months().back();
+  EXPECT_EQ(second.date, (chronicle::Date{1231, 5}));
+  EXPECT_EQ(second.territories[4], 0);
+  EXPECT_EQ(second.territories[8], 3);
+  EXPECT_EQ(game.program.record.rulers()->at(6), 8);
+}
+
+// A game saved during a fight goes on from its load with the same fight.
+TEST(Record, AFightUnendedAtTheSaveEndsInTheLoadedGame) {
+  Told saved;
+  saved.tell({kAttack});
+  const std::vector<std::string> lines = saved.program.record.saveLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "fight 1231 4 11 5 8 4 120");
+
+  Told loaded;
+  loaded.program.record.readLines(lines)();
+  EXPECT_EQ(loaded.program.record.saveLines(), lines);
+  loaded.rule(5, 8);
+  loaded.tell({kCapture, kTaken});
+  EXPECT_EQ(loaded.events(), (std::vector<Event>{attackThat(true), kChangeWritten}));
+
+  // A fight is the last line, and is read as an attack's values are.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"fight 1231 4 11 5 8 4 120", "fall 1231 4 4"},
+        {"fight 1231 4 11 35 8 4 120"},
+        {"fight 1231 4 11 5 8 4"}}) {
+    SCOPED_TRACE(bad.front());
+    EXPECT_THROW((void)loaded.program.record.readLines(bad), std::runtime_error);
+  }
+}
+
+// The status line's new texts after an event are the player's messages; the
+// banners of the steps and the calendar a month's close writes are not.
+TEST(Record, TheStatusLineAfterAnEventIsAMessageUnlessABannerOrTheMonth) {
+  Told game;
+  const auto status = [&](const char* text, std::initializer_list<GameEvent> told = {}) {
+    game.program.run([&] {
+      game.program.ma1().Label33.setCaption(text);
+      for (const GameEvent& e : told) game.program.tell(e);
+    });
+  };
+  status("商業価値が 10 上がりました");
+  status("商業価値が 10 上がりました");  // the same text, no new message
+  status("ルーヴェン城イベントターン中･･･");
+  status("ルーヴェン城コマンドターン中･･･");
+  status("あなたのターンです");
+  status("1231年5月", {{.kind = Kind::MonthClosed, .year = 1231, .month = 4}});
+  status("金120を\n町より略奪しました");
+  std::vector<std::string> texts;
+  for (const Event& e : game.events()) {
+    EXPECT_EQ(e.kind, Event::Kind::Message);
+    EXPECT_EQ(e.nation, 9);
+    texts.push_back(e.text);
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"商業価値が 10 上がりました", "金120を 町より略奪しました"}));
 }
 
 }  // namespace
