@@ -151,26 +151,21 @@ void Record::told(const ui::GameEvent& event) {
     case Kind::PlayersStep:
       if (nation(event.nation) >= 0) player_ = event.nation;
       break;
-    case Kind::AttackMade:
-      // One fight at a time: one left unended (a save from before its end)
-      // is written as it stands.
-      if (fight_) writeAttack(false);
-      if (territory(event.from) < 0 || territory(event.to) < 0) break;
-      fight_ = Event{.date = date(),
-                     .kind = Event::Kind::Attack,
-                     .from = territory(event.from),
-                     .to = territory(event.to),
-                     .nation = nation(event.nation),
-                     .other = nation(event.other),
-                     .soldiers = std::max(0, event.soldiers)};
-      break;
     case Kind::AttackEnded:
-      if (fight_) writeAttack(event.fell);
+      // Told whole, with the sides as the attack was made, before any
+      // capture it brings.
+      if (territory(event.from) < 0 || territory(event.to) < 0) break;
+      add({.date = date(),
+           .kind = Event::Kind::Attack,
+           .from = territory(event.from),
+           .to = territory(event.to),
+           .nation = nation(event.nation),
+           .other = nation(event.other),
+           .soldiers = std::max(0, event.soldiers),
+           .fell = event.fell});
       break;
     case Kind::Change:
       if (territory(event.to) < 0) break;
-      // The capture is the fight's result: its attack comes first.
-      if (fight_ && fight_->to == event.to) writeAttack(true);
       add({.date = date(),
            .kind = Event::Kind::Change,
            .to = territory(event.to),
@@ -190,7 +185,9 @@ void Record::told(const ui::GameEvent& event) {
       closed_ = true;
       break;
     }
+    case Kind::AttackMade:
     case Kind::Command:
+    case Kind::Invested:
     case Kind::BattleAction:
     case Kind::Victory:
     case Kind::Defeat:
@@ -223,13 +220,6 @@ void Record::afterEvent() {
     added_ = revision_;
     if (listener_) listener_();
   }
-}
-
-void Record::writeAttack(bool fell) {
-  Event attack = std::move(*fight_);
-  fight_.reset();
-  attack.fell = fell;
-  add(std::move(attack));
 }
 
 void Record::add(Event event) {
@@ -269,17 +259,12 @@ std::vector<std::string> Record::saveLines() const {
     }
     lines.push_back(std::move(line));
   }
-  if (fight_)
-    lines.push_back(dated("fight", fight_->date) + " " + std::to_string(fight_->from) + " " +
-                    std::to_string(fight_->to) + " " + std::to_string(fight_->nation) + " " +
-                    std::to_string(fight_->other) + " " + std::to_string(fight_->soldiers));
   return lines;
 }
 
 std::function<void()> Record::readLines(const std::vector<std::string>& lines) const {
   std::vector<Month> months;
   std::vector<Event> events;
-  std::optional<Event> fight;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     try {
@@ -326,17 +311,6 @@ std::function<void()> Record::readLines(const std::vector<std::string>& lines) c
                           .other = nation(w[6]),
                           .soldiers = number(w[7], 0, INT_MAX),
                           .fell = w[8] == "fell"});
-      } else if (kind == "fight") {
-        // The attack being fought when the game was saved, the last line.
-        expect(8);
-        if (n + 1 != lines.size()) throw std::runtime_error("a fight before the end");
-        fight = Event{.date = date(),
-                      .kind = Event::Kind::Attack,
-                      .from = territory(w[3]),
-                      .to = territory(w[4]),
-                      .nation = nation(w[5]),
-                      .other = nation(w[6]),
-                      .soldiers = number(w[7], 0, INT_MAX)};
       } else if (kind == "change") {
         expect(6);
         events.push_back({.date = date(),
@@ -362,11 +336,9 @@ std::function<void()> Record::readLines(const std::vector<std::string>& lines) c
   }
   // Reading changes nothing; the step it returns puts the record in force.
   auto* record = const_cast<Record*>(this);
-  return [record, months = std::move(months), events = std::move(events),
-          fight = std::move(fight)]() mutable {
+  return [record, months = std::move(months), events = std::move(events)]() mutable {
     record->months_ = std::move(months);
     record->events_ = std::move(events);
-    record->fight_ = std::move(fight);
     // The restored game is what it carries on from.
     record->lookAgain();
     ++record->revision_;

@@ -102,8 +102,6 @@ class Record : public ui::SavePart, public ui::Watcher {
   // Reads again what the record keeps of the game's state: the status line,
   // the player and the rulers.
   void lookAgain();
-  // The attack being fought is written with its result.
-  void writeAttack(bool fell);
   void add(Event event);
 
   ui::Desktop& desktop_;
@@ -111,8 +109,6 @@ class Record : public ui::SavePart, public ui::Watcher {
   ui::SlotBase* tableSlot_;
   std::vector<Month> months_;
   std::vector<Event> events_;
-  // The attack made and not yet ended, as it stood when it was made.
-  std::optional<Event> fight_;
   std::optional<std::array<int, world::kTerritories>> rulers_;
   std::optional<std::string> status_;  // the status line after the last event
   int player_ = -1;

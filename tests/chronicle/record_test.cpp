@@ -372,58 +372,59 @@ struct Told {
 using ui::GameEvent;
 using Kind = GameEvent::Kind;
 
-// ルーヴェン帝国 (8) attacks エドワード港 (5) of エドワード独立連邦 (4) from ルーヴェン城 (11).
-constexpr GameEvent kAttack{
+// ルーヴェン帝国 (8) attacks エドワード港 (5) of エドワード独立連邦 (4) from
+// ルーヴェン城 (11) with 120 soldiers, and takes it or is repelled.
+constexpr GameEvent kMade{
     .kind = Kind::AttackMade, .from = 11, .to = 5, .nation = 8, .other = 4, .soldiers = 120};
+constexpr GameEvent ended(bool fell) {
+  return {.kind = Kind::AttackEnded,
+          .from = 11,
+          .to = 5,
+          .nation = 8,
+          .other = 4,
+          .soldiers = 120,
+          .lost = 30,
+          .otherLost = 50,
+          .fell = fell};
+}
 constexpr GameEvent kCapture{.kind = Kind::Change, .to = 5, .nation = 8, .other = 4};
-constexpr GameEvent kTaken{.kind = Kind::AttackEnded, .fell = true};
-constexpr GameEvent kRepelled{.kind = Kind::AttackEnded};
-
-const Event kAttackWritten{.date = {1231, 4},
-                           .kind = Event::Kind::Attack,
-                           .from = 11,
-                           .to = 5,
-                           .nation = 8,
-                           .other = 4,
-                           .soldiers = 120};
+constexpr GameEvent kFall{.kind = Kind::Fall, .nation = 4};
 
 Event attackThat(bool fell) {
-  Event attack = kAttackWritten;
-  attack.fell = fell;
-  return attack;
+  return {.date = {1231, 4},
+          .kind = Event::Kind::Attack,
+          .from = 11,
+          .to = 5,
+          .nation = 8,
+          .other = 4,
+          .soldiers = 120,
+          .fell = fell};
 }
-
 const Event kChangeWritten{
     .date = {1231, 4}, .kind = Event::Kind::Change, .to = 5, .nation = 8, .other = 4};
+const Event kFallWritten{.date = {1231, 4}, .kind = Event::Kind::Fall, .nation = 4};
 
-// However the rules order the capture and the fight's end, and over however
-// many events, the attack comes first, with the nations as it was made and
-// its result, and the change of ruler after it.
-TEST(Record, AnAttackIsWrittenAsItWasMadeWithItsResultBeforeItsCapture) {
+// The record writes what it is told in the order told, the attack with its
+// sides as it was made even when the table already shows the capture.
+TEST(Record, WritesAnAttackAsItWasMadeWithItsResultThenItsCapture) {
   const struct {
     const char* name;
     std::vector<std::vector<GameEvent>> told;  // event by event
     std::vector<Event> written;
   } cases[] = {
-      {"capture, then the end",
-       {{kAttack}, {kCapture, kTaken}},
+      {"a capture and the fall it brings",
+       {{kMade}, {}, {ended(true), kCapture, kFall}},
+       {attackThat(true), kChangeWritten, kFallWritten}},
+      {"repelled", {{kMade}, {ended(false)}}, {attackThat(false)}},
+      {"the end of a fight made before a load",
+       {{ended(true), kCapture}},
        {attackThat(true), kChangeWritten}},
-      {"the end, then capture", {{kAttack, kTaken, kCapture}}, {attackThat(true), kChangeWritten}},
-      {"capture in a later event",
-       {{kAttack}, {}, {kCapture}, {kTaken}},
-       {attackThat(true), kChangeWritten}},
-      {"repelled", {{kAttack}, {kRepelled}}, {attackThat(false)}},
-      {"taken without a change told", {{kAttack}, {kTaken}}, {attackThat(true)}},
-      {"a change elsewhere during the fight",
-       {{kAttack}, {{.kind = Kind::Change, .to = 6, .nation = 8, .other = 4}}, {kRepelled}},
-       {{.date = {1231, 4}, .kind = Event::Kind::Change, .to = 6, .nation = 8, .other = 4},
-        attackThat(false)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Told game;
     for (const std::vector<GameEvent>& event : c.told) {
-      // The table changes hands as the rules change it, before they tell it.
+      // The rules change the table as they tell it.
       for (const GameEvent& e : event)
         if (e.kind == Kind::Change) game.rule(e.to, e.nation);
       game.program.run([&] {
@@ -434,14 +435,13 @@ TEST(Record, AnAttackIsWrittenAsItWasMadeWithItsResultBeforeItsCapture) {
   }
 }
 
-TEST(Record, AnEndWithoutAnAttackAndEventsNamingNothingKnownWriteNothingWrong) {
+TEST(Record, EventsNamingNothingKnownWriteNothingWrong) {
   Told game;
-  game.tell({kTaken, kRepelled});
-  EXPECT_TRUE(game.events().empty());
-  game.tell({{.kind = Kind::AttackMade, .from = 35, .to = 5, .nation = 8, .other = 4},
-             {.kind = Kind::AttackMade, .from = 11, .to = -1, .nation = 8, .other = 4},
-             {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4},
-             kTaken});
+  GameEvent nowhere = ended(true);
+  nowhere.from = 35;
+  GameEvent noTarget = ended(false);
+  noTarget.to = -1;
+  game.tell({nowhere, noTarget, {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4}});
   EXPECT_TRUE(game.events().empty());
   // A nation beyond the table is written as none.
   game.tell({{.kind = Kind::Change, .to = 5, .nation = 26, .other = -7}});
@@ -474,31 +474,6 @@ TEST(Record, AMonthHoldsTheRulersAtItsCloseAndTheMapFollowsTheChanges) {
   EXPECT_EQ(second.territories[4], 0);
   EXPECT_EQ(second.territories[8], 3);
   EXPECT_EQ(game.program.record.rulers()->at(6), 8);
-}
-
-// A game saved during a fight goes on from its load with the same fight.
-TEST(Record, AFightUnendedAtTheSaveEndsInTheLoadedGame) {
-  Told saved;
-  saved.tell({kAttack});
-  const std::vector<std::string> lines = saved.program.record.saveLines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "fight 1231 4 11 5 8 4 120");
-
-  Told loaded;
-  loaded.program.record.readLines(lines)();
-  EXPECT_EQ(loaded.program.record.saveLines(), lines);
-  loaded.rule(5, 8);
-  loaded.tell({kCapture, kTaken});
-  EXPECT_EQ(loaded.events(), (std::vector<Event>{attackThat(true), kChangeWritten}));
-
-  // A fight is the last line, and is read as an attack's values are.
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"fight 1231 4 11 5 8 4 120", "fall 1231 4 4"},
-        {"fight 1231 4 11 35 8 4 120"},
-        {"fight 1231 4 11 5 8 4"}}) {
-    SCOPED_TRACE(bad.front());
-    EXPECT_THROW((void)loaded.program.record.readLines(bad), std::runtime_error);
-  }
 }
 
 // The status line's new texts after an event are the player's messages; the
