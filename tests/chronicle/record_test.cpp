@@ -211,6 +211,40 @@ TEST(Record, TenYearsOfAGameAgreeWithTheTables) {
   }
 }
 
+// Seeded games in which the player fights every battle: each change of ruler
+// follows, in its month, the attack that took the territory, written with the
+// nation that made it against the ruler it took the territory from; and no
+// attack is written as a nation attacking its own territory.
+TEST(Record, EveryCaptureFollowsItsAttackAsItWasMade) {
+  int changes = 0, players = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int player = seed % 2 ? 25 : 16;
+    Game game(seed, std::to_string(player).c_str());
+    while (game.months() < 36 && !game.program.ended()) game.step();
+    const std::vector<Event>& events = game.program.record.events();
+    for (std::size_t n = 0; n < events.size(); ++n) {
+      const Event& e = events[n];
+      if (e.kind == Event::Kind::Attack) {
+        EXPECT_NE(e.nation, e.other) << e.describe();
+      }
+      if (e.kind != Event::Kind::Change) continue;
+      ++changes;
+      players += e.nation == player || e.other == player;
+      ASSERT_GT(n, 0u) << e.describe();
+      const Event& attack = events[n - 1];
+      EXPECT_EQ(attack.kind, Event::Kind::Attack) << e.describe();
+      EXPECT_TRUE(attack.fell) << attack.describe();
+      EXPECT_EQ(attack.to, e.to) << attack.describe();
+      EXPECT_EQ(attack.nation, e.nation) << attack.describe();
+      EXPECT_EQ(attack.other, e.other) << attack.describe();
+      EXPECT_EQ(attack.date, e.date) << attack.describe();
+    }
+  }
+  EXPECT_GT(changes, 50);
+  EXPECT_GT(players, 0) << "none of the player's battles took a territory";
+}
+
 // The game as the record's lines leave it: a resumed game would read them
 // into a record watching the game restored at the same moment.
 struct Played {
