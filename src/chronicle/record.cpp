@@ -102,12 +102,24 @@ Record::~Record() {
   desktop_.removeSavePart(this);
 }
 
-const MainScreen* Record::main() const {
-  return mainSlot_ ? dynamic_cast<const MainScreen*>(mainSlot_->loadedScreen()) : nullptr;
+namespace {
+
+// The screen a slot holds as its class `S`, or null. A slot builds screens of
+// one class, so whether it is `S` is found out once, at the first screen.
+template <class S>
+const S* screenOf(const ui::SlotBase* slot, std::optional<bool>& fits) {
+  const ui::Screen* screen = slot ? slot->loadedScreen() : nullptr;
+  if (!screen) return nullptr;
+  if (!fits) fits = dynamic_cast<const S*>(screen) != nullptr;
+  return *fits ? static_cast<const S*>(screen) : nullptr;
 }
 
+}  // namespace
+
+const MainScreen* Record::main() const { return screenOf<MainScreen>(mainSlot_, mainFits_); }
+
 const TerritoryEconomy* Record::table() const {
-  return tableSlot_ ? dynamic_cast<const TerritoryEconomy*>(tableSlot_->loadedScreen()) : nullptr;
+  return screenOf<TerritoryEconomy>(tableSlot_, tableFits_);
 }
 
 Date Record::date() const {

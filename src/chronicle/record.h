@@ -107,6 +107,8 @@ class Record : public ui::SavePart, public ui::Watcher {
   ui::Desktop& desktop_;
   ui::SlotBase* mainSlot_;
   ui::SlotBase* tableSlot_;
+  // Whether the slots hold the screens the record reads; unknown until loaded.
+  mutable std::optional<bool> mainFits_, tableFits_;
   std::vector<Month> months_;
   std::vector<Event> events_;
   std::optional<std::array<int, world::kTerritories>> rulers_;
