@@ -186,6 +186,7 @@ void Record::told(const ui::GameEvent& event) {
       if (rulers_) (*rulers_)[event.to] = nation(event.nation);
       break;
     case Kind::Fall:
+      if (nation(event.nation) < 0) break;
       add({.date = date(), .kind = Event::Kind::Fall, .nation = nation(event.nation)});
       break;
     case Kind::MonthClosed: {

@@ -475,7 +475,10 @@ TEST(Record, EventsNamingNothingKnownWriteNothingWrong) {
   nowhere.from = 35;
   GameEvent noTarget = ended(false);
   noTarget.to = -1;
-  game.tell({nowhere, noTarget, {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4}});
+  game.tell({nowhere,
+             noTarget,
+             {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4},
+             {.kind = Kind::Fall, .nation = 26}});
   EXPECT_TRUE(game.events().empty());
   // A nation beyond the table is written as none.
   game.tell({{.kind = Kind::Change, .to = 5, .nation = 26, .other = -7}});
