@@ -11,7 +11,9 @@ ticks straight to each of those (the same timers fire in the same order) and
 presses it, so the count is the game's and not the driver's reading of
 thousands of lines. Callgrind counts the instructions of the start-up alone
 and of the start-up followed by the months; the difference is divided by the
-months. With --every-tick the script writes every tick and press instead.
+months. The record's part is what its watcher's calls (told and afterEvent)
+cost, counted the same way. With --every-tick the script writes every tick
+and press instead.
 
     bench/callgrind_months.py build/bench/gunsei-drive [MONTHS] [--every-tick]
 """
@@ -64,7 +66,12 @@ def months_script(driver, months, every_tick):
     sys.exit("the game did not run %d months" % months)
 
 
+# The record's calls from the desktop, with all they call in turn.
+RECORD = re.compile(r"^\s*([\d,]+) .*\?\?\?:chronicle::Record::(told|afterEvent)\(")
+
+
 def instructions(driver, lines):
+    """The whole run's instructions and the record's part of them."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
         script = os.path.join(tmp, "months.drive")
@@ -72,11 +79,18 @@ def instructions(driver, lines):
             f.write("\n".join(lines) + "\n")
         subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, driver,
                         script], text=True, capture_output=True, check=True)
+        total = None
         with open(out) as f:
             for line in f:
                 if m := re.match(r"(?:summary|totals): (\d+)", line):
-                    return int(m.group(1))
-    sys.exit("callgrind wrote no total")
+                    total = int(m.group(1))
+        if total is None:
+            sys.exit("callgrind wrote no total")
+        annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100",
+                                    out], text=True, capture_output=True, check=True).stdout
+        record = sum(int(m.group(1).replace(",", "")) for line in annotated.split("\n")
+                     if (m := RECORD.match(line)))
+        return total, record
 
 
 def main():
@@ -84,11 +98,13 @@ def main():
     driver = args[0]
     months = int(args[1]) if len(args) > 1 else 120
     lines = months_script(driver, months, "--every-tick" in sys.argv)
-    startup = instructions(driver, SETUP)
-    whole = instructions(driver, SETUP + lines)
+    startup, startup_record = instructions(driver, SETUP)
+    whole, whole_record = instructions(driver, SETUP + lines)
     print("%d months in %d lines" % (months, len(lines)))
     print("start-up: %d instructions" % startup)
     print("per month: %.3f M instructions" % ((whole - startup) / months / 1e6))
+    print("the record's part: %.3f M instructions" %
+          ((whole_record - startup_record) / months / 1e6))
 
 
 main()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "chronicle/record.h"
 #include "qt/chronicle_window.h"
 #include "screens/program.h"
 
@@ -14,9 +15,13 @@ namespace {
 
 // Nation 9 ending every step at once, kept safe by 800 soldiers, while the
 // computer's nations fight for fifty years.
-Program& fiftyYears() {
-  static Program* program = [] {
-    auto* p = new Program;
+struct Recorded : Program {
+  chronicle::Record record{*this};
+};
+
+Recorded& fiftyYears() {
+  static Recorded* program = [] {
+    auto* p = new Recorded;
     p->seed(1);
     p->ma1().mm.setCaption("9");
     p->da3().f(12).setCaption("800");
@@ -54,7 +59,7 @@ void RecordSaveLines(benchmark::State& state) {
 }
 
 void ChronicleWindowOpens(benchmark::State& state) {
-  Program& program = fiftyYears();
+  Recorded& program = fiftyYears();
   for (auto _ : state) {
     qtview::ChronicleWindow* window = qtview::ChronicleWindow::open(program.record);
     QCoreApplication::processEvents();

@@ -2,11 +2,15 @@
 // Whole game months run headless for nation 9, the player ending every step
 // at once with the end-of-turn command while the computer's nations besiege
 // each other: how many months a second the model runs, and (under callgrind,
-// collecting in runMonth) what one month costs. bench/callgrind_months.py
-// counts the same months through the script driver.
+// collecting in runMonth) what one month costs, with the record watching as
+// in the game (the argument 1) and without it (0). bench/callgrind_months.py
+// counts the same months through the script driver, and the record's part.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
+#include "chronicle/record.h"
 #include "screens/program.h"
 
 namespace {
@@ -28,6 +32,8 @@ namespace {
 
 void Months(benchmark::State& state) {
   Program program;
+  std::optional<chronicle::Record> record;
+  if (state.range(0)) record.emplace(program);
   program.seed(1);
   program.ma1().mm.setCaption("9");
   // 800 soldiers keep every attacker away from the player's territory, so no
@@ -45,8 +51,8 @@ void Months(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Months)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Months)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 // A fixed count for callgrind.
-BENCHMARK(Months)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Months)->Arg(1)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "chronicle/record.h"
 #include "screens/program.h"
 #include "ui/save_game.h"
 
@@ -17,6 +18,8 @@ namespace {
 const std::string& fiftyYearsIn() {
   static const std::string text = [] {
     Program program;
+    chronicle::Record record(program);
+    chronicle::Record record(program);
     program.seed(1);
     program.ma1().mm.setCaption("9");
     program.da3().f(12).setCaption("800");
@@ -38,6 +41,7 @@ const std::string& fiftyYearsIn() {
 
 void Save(benchmark::State& state) {
   Program program;
+  chronicle::Record record(program);
   ui::loadGame(program, fiftyYearsIn());
   for (auto _ : state) benchmark::DoNotOptimize(ui::saveGame(program));
   state.counters["file bytes"] = static_cast<double>(fiftyYearsIn().size());
@@ -45,6 +49,7 @@ void Save(benchmark::State& state) {
 
 void Load(benchmark::State& state) {
   Program program;
+  chronicle::Record record(program);
   for (auto _ : state) ui::loadGame(program, fiftyYearsIn());
   state.counters["file bytes"] = static_cast<double>(fiftyYearsIn().size());
 }

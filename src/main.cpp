@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "chronicle/record.h"
 #include "qt/chronicle_window.h"
 #include "qt/game_menu.h"
 #include "qt/help_window.h"
@@ -29,13 +30,14 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
 
   Program program;
+  chronicle::Record record(program);
   qtview::QtDesktop desktop(program);
   qtview::SaveGames saves(program, desktop);
   qtview::GameMenu menu;
   menu.add(qtview::HelpWindow::entry());
   menu.add(saves.saveEntry());
   menu.add(saves.loadEntry());
-  menu.add(qtview::ChronicleWindow::entry(program.record));
+  menu.add(qtview::ChronicleWindow::entry(record));
   qtview::SoundPlayer sound;
   sound::Cues cues(program);
   cues.setListener(&sound);

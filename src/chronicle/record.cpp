@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "screens/program.h"
+#include "screens/main/main_screen.h"
 #include "ui/convert.h"
+#include "world/territory_economy.h"
 
 namespace chronicle {
 
@@ -90,122 +91,153 @@ std::string Event::describe() const {
   return text;
 }
 
-Record::Record(Program& program) : program_(program) {
-  program_.addSavePart(this);
-  program_.addWatcher(this);
+Record::Record(ui::Desktop& desktop)
+    : desktop_(desktop), mainSlot_(desktop.slot("ma1")), tableSlot_(desktop.slot("da2")) {
+  desktop_.addSavePart(this);
+  desktop_.addWatcher(this);
 }
 
 Record::~Record() {
-  program_.removeWatcher(this);
-  program_.removeSavePart(this);
+  desktop_.removeWatcher(this);
+  desktop_.removeSavePart(this);
 }
 
-Record::Seen Record::look() const {
-  Seen now;
-  const MainScreen* ma1 = program_.ma1.get();
-  if (!ma1) return now;
-  now.date = Date{whole(ma1->Label10.caption()), whole(ma1->Label13.caption())};
-  now.status = ma1->Label33.caption();
-  now.player = world::nationIndex(ui::Val(ma1->mm.caption()));
-  const TerritoryEconomy* da2 = program_.da2.get();
-  if (!da2) return now;
+namespace {
+
+// The screen a slot holds as its class `S`, or null. A slot builds screens of
+// one class, so whether it is `S` is found out once, at the first screen.
+template <class S>
+const S* screenOf(const ui::SlotBase* slot, std::optional<bool>& fits) {
+  const ui::Screen* screen = slot ? slot->loadedScreen() : nullptr;
+  if (!screen) return nullptr;
+  if (!fits) fits = dynamic_cast<const S*>(screen) != nullptr;
+  return *fits ? static_cast<const S*>(screen) : nullptr;
+}
+
+}  // namespace
+
+const MainScreen* Record::main() const { return screenOf<MainScreen>(mainSlot_, mainFits_); }
+
+const TerritoryEconomy* Record::table() const {
+  return screenOf<TerritoryEconomy>(tableSlot_, tableFits_);
+}
+
+Date Record::date() const {
+  const MainScreen* ma1 = main();
+  if (!ma1) return {};
+  return {whole(ma1->Label10.caption()), whole(ma1->Label13.caption())};
+}
+
+std::optional<std::array<int, world::kTerritories>> Record::readRulers() const {
+  const TerritoryEconomy* da2 = table();
+  if (!da2) return std::nullopt;
   std::array<int, world::kTerritories> rulers{};
-  // The values the cells keep, read without parsing their texts again.
   for (int i = 0; i < world::kTerritories; ++i)
     rulers[i] = world::nationIndex(ui::Val(da2->m(i).caption()));
-  now.rulers = rulers;
-
-  // The fight on the battle or siege screen, from the hand-off it read: the
-  // screens' own soldiers count down as it goes.
-  int from = -1, to = -1, soldiers = 0;
-  if (const BattleScreen* ma2 = program_.ma2.get()) {
-    now.fight = ma2->serial();
-    from = ma2->source();
-    to = ma2->target();
-    const AttackConfirmation* ma4 = program_.ma4.get();
-    soldiers =
-        ma2->attackBattle() ? (ma4 ? whole(ma4->Label10.caption()) : 0) : whole(ma1->t.caption());
-  } else if (const SiegeScreen* ma5 = program_.ma5.get()) {
-    now.fight = ma5->serial();
-    from = world::territoryIndex(ma1->count1.caption());
-    to = world::territoryIndex(ma1->ai.caption());
-    soldiers = whole(ma1->t.caption());
-  }
-  if (from < 0 || to < 0) {
-    now.fight = 0;
-    return now;
-  }
-  now.attack.kind = Event::Kind::Attack;
-  now.attack.from = static_cast<std::int8_t>(from);
-  now.attack.to = static_cast<std::int8_t>(to);
-  now.attack.nation = static_cast<std::int8_t>(rulers[from]);
-  now.attack.other = static_cast<std::int8_t>(rulers[to]);
-  now.attack.soldiers = std::max(0, soldiers);
-  return now;
+  return rulers;
 }
 
-void Record::observe() {
-  Seen now = look();
-  const Date date = now.date.value_or(Date{});
-  const std::uint64_t before = revision_;
+void Record::lookAgain() {
+  const MainScreen* ma1 = main();
+  status_ = ma1 ? std::optional<std::string>(ma1->Label33.caption()) : std::nullopt;
+  player_ = ma1 ? world::nationIndex(ui::Val(ma1->mm.caption())) : -1;
+  rulers_ = readRulers();
+  closed_ = false;
+}
 
-  // The calendar moved on: the month it showed has closed.
-  const bool closed = seen_.date && now.date && *now.date != *seen_.date;
-  if (closed) {
-    Month month{*seen_.date};
-    if (now.rulers) month.territories = counts(*now.rulers);
-    months_.push_back(month);
-    ++revision_;
+namespace {
+
+std::int8_t territory(int i) {
+  return static_cast<std::int8_t>(i >= 0 && i < world::kTerritories ? i : -1);
+}
+
+std::int8_t nation(int j) {
+  return static_cast<std::int8_t>(j >= 0 && j < world::kNations ? j : -1);
+}
+
+}  // namespace
+
+void Record::told(const ui::GameEvent& event) {
+  using Kind = ui::GameEvent::Kind;
+  switch (event.kind) {
+    case Kind::PlayersStep:
+      if (nation(event.nation) >= 0) player_ = event.nation;
+      break;
+    case Kind::AttackEnded:
+      // Told whole, with the sides as the attack was made, before any
+      // capture it brings.
+      if (territory(event.from) < 0 || territory(event.to) < 0) break;
+      add({.date = date(),
+           .kind = Event::Kind::Attack,
+           .from = territory(event.from),
+           .to = territory(event.to),
+           .nation = nation(event.nation),
+           .other = nation(event.other),
+           .soldiers = std::max(0, event.soldiers),
+           .fell = event.fell});
+      break;
+    case Kind::Change:
+      if (territory(event.to) < 0) break;
+      add({.date = date(),
+           .kind = Event::Kind::Change,
+           .to = territory(event.to),
+           .nation = nation(event.nation),
+           .other = nation(event.other)});
+      if (rulers_) (*rulers_)[event.to] = nation(event.nation);
+      break;
+    case Kind::Fall:
+      if (nation(event.nation) < 0) break;
+      add({.date = date(), .kind = Event::Kind::Fall, .nation = nation(event.nation)});
+      break;
+    case Kind::MonthClosed: {
+      rulers_ = readRulers();
+      Month month{Date{event.year, event.month}};
+      if (rulers_) month.territories = counts(*rulers_);
+      months_.push_back(month);
+      ++revision_;
+      closed_ = true;
+      break;
+    }
+    case Kind::AttackMade:
+    case Kind::Command:
+    case Kind::Invested:
+    case Kind::BattleAction:
+    case Kind::Victory:
+    case Kind::Defeat:
+      break;
   }
+}
 
-  // A fight that has ended: its target fell when it has another ruler now.
-  if (seen_.fight && seen_.fight != now.fight) {
-    Event attack = seen_.attack;
-    attack.date = date;
-    attack.fell = now.rulers && (*now.rulers)[attack.to] != attack.other;
-    add(attack);
+void Record::afterEvent() {
+  const MainScreen* ma1 = main();
+  if (!ma1) {
+    status_.reset();
+  } else if (!status_ || ma1->Label33.caption() != *status_) {
+    const std::string& now = ma1->Label33.caption();
+    player_ = world::nationIndex(ui::Val(ma1->mm.caption()));
+    // The date the month's close writes is the month itself, not a message.
+    if (status_ && !closed_ && !banner(now)) {
+      std::string text = now;
+      for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+      add({.date = date(),
+           .kind = Event::Kind::Message,
+           .nation = static_cast<std::int8_t>(player_),
+           .text = std::move(text)});
+    }
+    status_ = now;
   }
-
-  if (seen_.rulers && now.rulers) {
-    const auto& was = *seen_.rulers;
-    const auto& is = *now.rulers;
-    for (int i = 0; i < world::kTerritories; ++i)
-      if (was[i] != is[i])
-        add({.date = date,
-             .kind = Event::Kind::Change,
-             .to = static_cast<std::int8_t>(i),
-             .nation = static_cast<std::int8_t>(is[i]),
-             .other = static_cast<std::int8_t>(was[i])});
-    const auto held = counts(was), holds = counts(is);
-    for (int j = 0; j < world::kNations; ++j)
-      if (held[j] > 0 && holds[j] == 0)
-        add({.date = date, .kind = Event::Kind::Fall, .nation = static_cast<std::int8_t>(j)});
+  closed_ = false;
+  if (!rulers_) rulers_ = readRulers();
+  if (revision_ != added_) {
+    added_ = revision_;
+    if (listener_) listener_();
   }
-
-  // A new message on the status line; the date the month's close writes is
-  // the month itself, not a message.
-  if (seen_.status && now.status && *now.status != *seen_.status && !closed &&
-      !banner(*now.status)) {
-    std::string text = *now.status;
-    for (char& c : text)
-      if (c == '\n' || c == '\r') c = ' ';
-    add({.date = date,
-         .kind = Event::Kind::Message,
-         .nation = static_cast<std::int8_t>(now.player),
-         .text = std::move(text)});
-  }
-
-  seen_ = std::move(now);
-  if (revision_ != before) added();
 }
 
 void Record::add(Event event) {
   events_.push_back(std::move(event));
   ++revision_;
-}
-
-void Record::added() {
-  if (listener_) listener_();
 }
 
 std::vector<std::string> Record::saveLines() const {
@@ -320,11 +352,12 @@ std::function<void()> Record::readLines(const std::vector<std::string>& lines) c
   return [record, months = std::move(months), events = std::move(events)]() mutable {
     record->months_ = std::move(months);
     record->events_ = std::move(events);
-    // What it saw last is the restored game, so it carries on from there.
-    record->seen_ = record->look();
+    // The restored game is what it carries on from.
+    record->lookAgain();
     ++record->revision_;
     ++record->restores_;
-    record->added();
+    record->added_ = record->revision_;
+    if (record->listener_) record->listener_();
   };
 }
 

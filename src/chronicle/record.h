@@ -4,10 +4,10 @@
 // The record of a game: how many territories each nation ruled at the close
 // of every month, and what happened, with its date: every attack and how it
 // ended, every territory that changed hands, every nation that lost its last
-// territory and the status line's messages on the player's steps. No rule
-// writes to it: after every event it compares the tables and screens with
-// what it saw last. It is kept whole for the whole game and goes into the
-// saved game.
+// territory and the status line's messages on the player's steps. The rules
+// tell it what happens as it happens; it takes the month's rulers once, at
+// the month's close, and reads the status line after every event. It is kept
+// whole for the whole game and goes into the saved game.
 
 #include <array>
 #include <cstdint>
@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/desktop.h"
 #include "ui/events.h"
 #include "ui/save_part.h"
 #include "world/scenario.h"
 
-class Program;
+class MainScreen;
+class TerritoryEconomy;
 
 namespace chronicle {
 
@@ -59,8 +61,10 @@ struct Event {
 
 class Record : public ui::SavePart, public ui::Watcher {
  public:
-  // Watches `program` from now on, as one of its saved parts.
-  explicit Record(Program& program);
+  // Watches the game on `desktop` from now on, as one of its saved parts; it
+  // reads the main screen `ma1` and the rulers' table `da2` where the desktop
+  // has them.
+  explicit Record(ui::Desktop& desktop);
   Record(const Record&) = delete;
   Record& operator=(const Record&) = delete;
   ~Record() override;
@@ -75,41 +79,44 @@ class Record : public ui::SavePart, public ui::Watcher {
   // (the chronicle window follows it); empty for nobody.
   void setListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
-  // The rulers of the territories as it saw them last (-1 for a ruler that
-  // names no nation); none before the tables exist.
-  const std::optional<std::array<int, world::kTerritories>>& rulers() const { return seen_.rulers; }
-  // The player's nation as it saw it last; -1 before the game begins.
-  int player() const { return seen_.player; }
+  // The rulers of the territories as the record knows them (-1 for a ruler
+  // that names no nation); none before the tables exist.
+  const std::optional<std::array<int, world::kTerritories>>& rulers() const { return rulers_; }
+  // The player's nation; -1 before the game begins.
+  int player() const { return player_; }
 
-  // Compares the game with what it saw last and records what happened.
-  void observe();
-  void afterEvent() override { observe(); }
+  void told(const ui::GameEvent& event) override;
+  void afterEvent() override;
 
   std::string partName() const override { return "record"; }
   std::vector<std::string> saveLines() const override;
   std::function<void()> readLines(const std::vector<std::string>& lines) const override;
 
  private:
-  // What the record saw of the game after the last event.
-  struct Seen {
-    std::optional<Date> date;  // the calendar
-    std::optional<std::array<int, world::kTerritories>> rulers;
-    std::optional<std::string> status;  // the status line
-    int player = -1;
-    // The fight running on the battle or siege screen, by the screen's serial.
-    std::uint64_t fight = 0;
-    Event attack;
-  };
-  // What the game shows now, as the record sees it.
-  Seen look() const;
+  const MainScreen* main() const;
+  const TerritoryEconomy* table() const;
+  // The calendar of the main screen; zero before it exists.
+  Date date() const;
+  // The rulers in the table now, if it exists.
+  std::optional<std::array<int, world::kTerritories>> readRulers() const;
+  // Reads again what the record keeps of the game's state: the status line,
+  // the player and the rulers.
+  void lookAgain();
   void add(Event event);
-  void added();
 
-  Program& program_;
-  Seen seen_;
+  ui::Desktop& desktop_;
+  ui::SlotBase* mainSlot_;
+  ui::SlotBase* tableSlot_;
+  // Whether the slots hold the screens the record reads; unknown until loaded.
+  mutable std::optional<bool> mainFits_, tableFits_;
   std::vector<Month> months_;
   std::vector<Event> events_;
+  std::optional<std::array<int, world::kTerritories>> rulers_;
+  std::optional<std::string> status_;  // the status line after the last event
+  int player_ = -1;
+  bool closed_ = false;  // a month closed during the running event
   std::uint64_t revision_ = 0;
+  std::uint64_t added_ = 0;  // the revision the listener heard of last
   std::uint64_t restores_ = 0;
   std::function<void()> listener_;
 };

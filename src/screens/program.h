@@ -4,7 +4,6 @@
 // The program object: one lazy slot per screen of the game, reached as
 // program.ma1(), program.da3() ...; `start` shows the first screen.
 
-#include "chronicle/record.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/front/ending_screen.h"
 #include "screens/front/nation_selection.h"
@@ -48,7 +47,4 @@ class Program : public ui::Desktop {
   Slot<AttackSetup> ma3{*this, "ma3"};
   Slot<AttackConfirmation> ma4{*this, "ma4"};
   Slot<SiegeScreen> ma5{*this, "ma5"};
-
-  // What happened in the game, watched after every event.
-  chronicle::Record record{*this};
 };

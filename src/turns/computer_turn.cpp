@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "screens/program.h"
 #include "turns/domestic_action.h"
 #include "turns/military_decision.h"
 #include "ui/convert.h"
@@ -15,40 +14,38 @@ using ui::Val;
 
 namespace {
 
-void commandPhase(Program& program, int i) {
-  MainScreen& ma1 = program.ma1();
-  TerritoryEconomy& da2 = program.da2();
-  if (Val(da2.m(i).caption()) == Val(ma1.mm.caption())) {
-    ma1.playerStep(i);
+void commandPhase(const Board& board, int i) {
+  TerritoryEconomy& da2 = board.da2;
+  if (Val(da2.m(i).caption()) == Val(board.mm.caption())) {
+    board.playerStep(i);
   } else {
-    ma1.Label33.setCaption(da2.n(i).caption() + "コマンドターン中･･･");
-    domesticAction(program, i);
-    militaryDecision(program, i);
+    board.Label33.setCaption(da2.n(i).caption() + "コマンドターン中･･･");
+    domesticAction(board, i);
+    militaryDecision(board, i);
   }
-  endOfStepLimits(program, i);
+  endOfStepLimits(board, i);
 }
 
 }  // namespace
 
-void computerTurnTick(Program& program) {
-  MainScreen& ma1 = program.ma1();
-  ma1.count2.setCaption(Val(ma1.count2.caption()) + 1);
-  const std::string phase = ma1.count2.caption();
-  const int i = world::territoryIndex(ma1.count1.caption());
+void computerTurnTick(const Board& board) {
+  board.count2.setCaption(Val(board.count2.caption()) + 1);
+  const std::string phase = board.count2.caption();
+  const int i = world::territoryIndex(board.count1.caption());
   if (phase == "1") {
-    if (i >= 0) ma1.Label33.setCaption(program.da2().n(i).caption() + "イベントターン中･･･");
+    if (i >= 0) board.Label33.setCaption(board.da2.n(i).caption() + "イベントターン中･･･");
   } else if (phase == "3") {
-    ma1.count2.setCaption("0");
-    ma1.Timer1.setEnabled(true);
-    ma1.Timer2.setEnabled(false);
+    board.count2.setCaption("0");
+    board.Timer1.setEnabled(true);
+    board.Timer2.setEnabled(false);
   } else if (phase == "2" && i >= 0) {
-    commandPhase(program, i);
+    commandPhase(board, i);
   }
 }
 
-void endOfStepLimits(Program& program, int i) {
-  TerritoryEconomy& da2 = program.da2();
-  TerritoryStrength& da3 = program.da3();
+void endOfStepLimits(const Board& board, int i) {
+  TerritoryEconomy& da2 = board.da2;
+  TerritoryStrength& da3 = board.da3;
   struct Limit {
     ui::Label& cell;
     double limit;

@@ -7,15 +7,15 @@
 // the player or lets the computer act, and then applies the end-of-step
 // limits; the hand-back phase gives the clock back to Timer1.
 
-class Program;
+#include "turns/board.h"
 
 namespace turns {
 
 // One tick of ma1.Timer2.
-void computerTurnTick(Program& program);
+void computerTurnTick(const Board& board);
 
 // At the end of every command phase: each value of territory i above its
 // limit is set to the limit, and each correction adds 500 to its funds.
-void endOfStepLimits(Program& program, int i);
+void endOfStepLimits(const Board& board, int i);
 
 }  // namespace turns

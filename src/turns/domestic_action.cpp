@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "screens/program.h"
 #include "ui/convert.h"
 #include "world/nation_sets.h"
 
@@ -17,17 +16,17 @@ namespace {
 // rises, paid from the row's own funds, or the funds grow by hunting.
 class DomesticAction {
  public:
-  DomesticAction(Program& program, int i)
-      : program_(program),
-        nation_(Val(program.da2().m(i).caption())),
-        r_(program.da2().r(i)),
-        u_(program.da2().u(i)),
-        z_(program.da2().z(i)),
-        q_(program.da3().q(i)),
-        w_(program.da3().w(i)),
-        s_(program.da3().s(i)),
-        d_(program.da3().d(i)),
-        f_(program.da3().f(i)) {}
+  DomesticAction(const Board& board, int i)
+      : board_(board),
+        nation_(Val(board.da2.m(i).caption())),
+        r_(board.da2.r(i)),
+        u_(board.da2.u(i)),
+        z_(board.da2.z(i)),
+        q_(board.da3.q(i)),
+        w_(board.da3.w(i)),
+        s_(board.da3.s(i)),
+        d_(board.da3.d(i)),
+        f_(board.da3.f(i)) {}
 
   void run();
 
@@ -37,7 +36,7 @@ class DomesticAction {
   // What happens when the funds are below 500.
   enum class Short { Hunt, Nothing };
 
-  double draw(float n) { return ui::IntRnd(program_.random(), n) + 1; }
+  double draw(float n) { return ui::IntRnd(board_.desktop.random(), n) + 1; }
   void raise(ui::Label& column, int n) { column.setCaption(Val(column.caption()) + draw(n)); }
   void pay(double cost) { d_.setCaption(Val(d_.caption()) - cost); }
   // Pays the cost when the funds cover it, or leaves the funds at 0.
@@ -51,15 +50,15 @@ class DomesticAction {
   void hunt();
   void actionTable(const std::string& k);
 
-  Program& program_;
+  const Board& board_;
   double nation_;  // the ruling nation, as read from its cell
   ui::Label &r_, &u_, &z_, &q_, &w_, &s_, &d_, &f_;
 };
 
 void DomesticAction::run() {
-  ui::Label& k = program_.ma1().k;
-  program_.random().Randomize();
-  k.setCaption(ui::IntRnd(program_.random(), 10) + 1);
+  ui::Label& k = board_.k;
+  board_.desktop.random().Randomize();
+  k.setCaption(ui::IntRnd(board_.desktop.random(), 10) + 1);
 
   const double s = Val(s_.caption());
   if (s <= 50) {
@@ -90,7 +89,7 @@ void DomesticAction::actionTable(const std::string& k) {
     }
   } else if (k == "5") {
     // Port investment, or conscription where there is no port.
-    program_.random().Randomize();
+    board_.desktop.random().Randomize();
     if (Val(z_.caption()) != 0) {
       raise(z_, 100);
       payOrEmpty(500);
@@ -131,6 +130,6 @@ void DomesticAction::hunt() {
 
 }  // namespace
 
-void domesticAction(Program& program, int territory) { DomesticAction(program, territory).run(); }
+void domesticAction(const Board& board, int territory) { DomesticAction(board, territory).run(); }
 
 }  // namespace turns

@@ -3,10 +3,10 @@
 
 // The computer's domestic action on its territory in the command phase.
 
-class Program;
+#include "turns/board.h"
 
 namespace turns {
 
-void domesticAction(Program& program, int territory);
+void domesticAction(const Board& board, int territory);
 
 }  // namespace turns

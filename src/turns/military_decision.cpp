@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "screens/program.h"
 #include "ui/convert.h"
 #include "world/scenario.h"
 #include "world/target_draws.h"
@@ -27,12 +26,11 @@ bool forceExists(double defenders, double attackers) {
 
 }  // namespace
 
-void militaryDecision(Program& program, int i) {
+void militaryDecision(const Board& board, int i) {
   if (i < 0 || i >= world::kTerritories) return;
-  MainScreen& ma1 = program.ma1();
-  TerritoryEconomy& da2 = program.da2();
-  TerritoryStrength& da3 = program.da3();
-  ui::Random& random = program.random();
+  TerritoryEconomy& da2 = board.da2;
+  TerritoryStrength& da3 = board.da3;
+  ui::Random& random = board.desktop.random();
   random.Randomize();
 
   // Too little armament to march: buy some, if the funds allow.
@@ -50,8 +48,8 @@ void militaryDecision(Program& program, int i) {
   const double a5 = ui::IntRnd(random, 5) + 1;
   const std::vector<int>& targets = world::targetDraws(i);
   const double pick = targets.size() == 3 ? a3 : targets.size() == 4 ? a4 : a5;
-  ma1.ai.setCaption(targets[static_cast<std::size_t>(pick) - 1]);
-  const int ai = world::territoryIndex(ma1.ai.caption());
+  board.ai.setCaption(targets[static_cast<std::size_t>(pick) - 1]);
+  const int ai = world::territoryIndex(board.ai.caption());
 
   // No attack on the own nation, nor without half as many soldiers again.
   if (Val(da2.m(ai).caption()) == Val(da2.m(i).caption())) return;
@@ -60,25 +58,25 @@ void militaryDecision(Program& program, int i) {
 
   // The force lies strictly between the defenders and the whole garrison.
   do {
-    ma1.t.setCaption(ui::IntRnd(random, 1000) + 1);
-  } while (!(Val(da3.f(i).caption()) - Val(ma1.t.caption()) > 0 &&
-             Val(da3.f(ai).caption()) < Val(ma1.t.caption())));
-  da3.f(i).setCaption(Val(da3.f(i).caption()) - Val(ma1.t.caption()));
+    board.t.setCaption(ui::IntRnd(random, 1000) + 1);
+  } while (!(Val(da3.f(i).caption()) - Val(board.t.caption()) > 0 &&
+             Val(da3.f(ai).caption()) < Val(board.t.caption())));
+  da3.f(i).setCaption(Val(da3.f(i).caption()) - Val(board.t.caption()));
 
   double a = 0;
   do {
     a = ui::IntRnd(random, 150) + 1;
   } while (!(a < 100));
-  ma1.Label35.setCaption(a);
+  board.Label35.setCaption(a);
   da3.w(i).setCaption(Val(da3.w(i).caption()) - a);
 
-  if (Val(ma1.mm.caption()) == Val(da2.m(ai).caption())) {
-    ma1.Label34.setCaption("2");
-    program.ma2.show();
+  if (Val(board.mm.caption()) == Val(da2.m(ai).caption())) {
+    board.Label34.setCaption("2");
+    board.showBattle();
   } else {
-    program.ma5.show();
+    board.showSiege();
   }
-  ma1.Timer2.setEnabled(false);
+  board.Timer2.setEnabled(false);
 }
 
 }  // namespace turns

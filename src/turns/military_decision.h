@@ -9,10 +9,10 @@
 // the battle screen, one on another computer nation the siege screen, and
 // both stop the computer-turn timer until the fight is over.
 
-class Program;
+#include "turns/board.h"
 
 namespace turns {
 
-void militaryDecision(Program& program, int territory);
+void militaryDecision(const Board& board, int territory);
 
 }  // namespace turns

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/program.h"
 #include "world/scenario.h"
 
 namespace {
@@ -41,8 +40,8 @@ ui::ImageDesign region(int number) {
 
 }  // namespace
 
-NationData::NationData(Program& program)
-    : ui::Screen(program, "da1", {.title = "Form1"}),
+NationData::NationData(ui::Desktop& desktop)
+    : ui::Screen(desktop, "da1", {.title = "Form1"}),
       tt(this, "tt", names()),
       t(this, "t", portraits()),
       Image1(this, "Image1", region(1)),

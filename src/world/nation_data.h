@@ -6,11 +6,9 @@
 
 #include "ui/screen.h"
 
-class Program;
-
 class NationData : public ui::Screen {
  public:
-  explicit NationData(Program& program);
+  explicit NationData(ui::Desktop& desktop);
 
   // Image1 to Image9 by number.
   ui::Image& regionPicture(int number);

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/territory_economy.h"
 
-#include "screens/program.h"
 #include "ui/convert.h"
 #include "world/scenario.h"
 
 using world::territoryColumn;
 using world::TerritoryStart;
 
-TerritoryEconomy::TerritoryEconomy(Program& program)
-    : ui::Screen(program, "da2", {.width = 6420, .height = 9000, .title = "Form1"}),
+TerritoryEconomy::TerritoryEconomy(ui::Desktop& desktop)
+    : ui::Screen(desktop, "da2", {.width = 6420, .height = 9000, .title = "Form1"}),
       n(this, "n",
         territoryColumn(0, 2400, [](const TerritoryStart& row) { return std::string(row.name); })),
       m(this, "m",

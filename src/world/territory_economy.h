@@ -7,11 +7,9 @@
 #include "ui/desktop.h"
 #include "ui/screen.h"
 
-class Program;
-
 class TerritoryEconomy : public ui::Screen {
  public:
-  explicit TerritoryEconomy(Program& program);
+  explicit TerritoryEconomy(ui::Desktop& desktop);
 
   ui::WidgetArray<ui::Label> n;  // territory name
   ui::WidgetArray<ui::Label> m;  // ruling nation

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/territory_strength.h"
 
-#include "screens/program.h"
 #include "ui/convert.h"
 #include "world/scenario.h"
 
 using world::territoryColumn;
 using world::TerritoryStart;
 
-TerritoryStrength::TerritoryStrength(Program& program)
-    : ui::Screen(program, "da3", {.width = 7110, .height = 9000}),
+TerritoryStrength::TerritoryStrength(ui::Desktop& desktop)
+    : ui::Screen(desktop, "da3", {.width = 7110, .height = 9000}),
       q(this, "q",
         territoryColumn(0, 1380, [](const TerritoryStart& row) { return ui::CStr(row.castle); })),
       w(this, "w",

@@ -6,11 +6,9 @@
 
 #include "ui/screen.h"
 
-class Program;
-
 class TerritoryStrength : public ui::Screen {
  public:
-  explicit TerritoryStrength(Program& program);
+  explicit TerritoryStrength(ui::Desktop& desktop);
 
   ui::WidgetArray<ui::Label> q;  // castle
   ui::WidgetArray<ui::Label> w;  // armament

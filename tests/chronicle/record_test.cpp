@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/program.h"
+#include "support/recorded_program.h"
 #include "ui/convert.h"
 
 namespace {
@@ -67,7 +67,7 @@ class Game {
             static_cast<int>(ui::Val(ma1.Label13.caption()))};
   }
 
-  Program program;
+  RecordedProgram program;
 
  private:
   void click(ui::SlotBase& slot, const char* name) {
@@ -86,7 +86,7 @@ class Game {
   std::mt19937 pick_;
 };
 
-std::vector<Event> eventsOf(const Program& program, Event::Kind kind) {
+std::vector<Event> eventsOf(const RecordedProgram& program, Event::Kind kind) {
   std::vector<Event> found;
   for (const Event& e : program.record.events())
     if (e.kind == kind) found.push_back(e);
@@ -211,6 +211,40 @@ TEST(Record, TenYearsOfAGameAgreeWithTheTables) {
   }
 }
 
+// Seeded games in which the player fights every battle: each change of ruler
+// follows, in its month, the attack that took the territory, written with the
+// nation that made it against the ruler it took the territory from; and no
+// attack is written as a nation attacking its own territory.
+TEST(Record, EveryCaptureFollowsItsAttackAsItWasMade) {
+  int changes = 0, players = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int player = seed % 2 ? 25 : 16;
+    Game game(seed, std::to_string(player).c_str());
+    while (game.months() < 36 && !game.program.ended()) game.step();
+    const std::vector<Event>& events = game.program.record.events();
+    for (std::size_t n = 0; n < events.size(); ++n) {
+      const Event& e = events[n];
+      if (e.kind == Event::Kind::Attack) {
+        EXPECT_NE(e.nation, e.other) << e.describe();
+      }
+      if (e.kind != Event::Kind::Change) continue;
+      ++changes;
+      players += e.nation == player || e.other == player;
+      ASSERT_GT(n, 0u) << e.describe();
+      const Event& attack = events[n - 1];
+      EXPECT_EQ(attack.kind, Event::Kind::Attack) << e.describe();
+      EXPECT_TRUE(attack.fell) << attack.describe();
+      EXPECT_EQ(attack.to, e.to) << attack.describe();
+      EXPECT_EQ(attack.nation, e.nation) << attack.describe();
+      EXPECT_EQ(attack.other, e.other) << attack.describe();
+      EXPECT_EQ(attack.date, e.date) << attack.describe();
+    }
+  }
+  EXPECT_GT(changes, 50);
+  EXPECT_GT(players, 0) << "none of the player's battles took a territory";
+}
+
 // The game as the record's lines leave it: a resumed game would read them
 // into a record watching the game restored at the same moment.
 struct Played {
@@ -224,7 +258,7 @@ struct Played {
 TEST(Record, ItsSavedLinesReadBackToTheSameRecord) {
   Played played(24);
   const std::vector<std::string> lines = played.lines();
-  Program other;
+  RecordedProgram other;
   other.record.readLines(lines)();
   EXPECT_EQ(other.record.months().size(), played.game.program.record.months().size());
   EXPECT_EQ(other.record.events(), played.game.program.record.events());
@@ -237,7 +271,7 @@ TEST(Record, ItsSavedLinesReadBackToTheSameRecord) {
 }
 
 TEST(Record, AMessageKeepsItsBlanksAndAnEmptyOneReadsBack) {
-  Program program;
+  RecordedProgram program;
   const std::vector<std::string> lines = {"message 1231 2 9 商業価値が 10 上がりました ",
                                           "message 1231 3 9 "};
   program.record.readLines(lines)();
@@ -342,6 +376,168 @@ TEST(Record, EventsTellWhatHappenedInTheGamesWords) {
        "金120を町より略奪しました"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.event.describe(), c.text);
+}
+
+// A game at the player's step in April 1231, whose rules the test speaks for:
+// it tells the record what happens, one event of the game at a time, and
+// changes the rulers' table as the rules would.
+struct Told {
+  RecordedProgram program;
+  Told() {
+    program.run([this] {
+      program.ma1().Label10.setCaption("1231");
+      program.ma1().Label13.setCaption("4");
+      program.ma1().mm.setCaption("9");
+      program.da2();
+    });
+  }
+  // One event of the game in which the rules tell these.
+  void tell(std::initializer_list<ui::GameEvent> events) {
+    program.run([&] {
+      for (const ui::GameEvent& event : events) program.tell(event);
+    });
+  }
+  void rule(int territory, int nation) {
+    program.da2().m(territory).setCaption(std::to_string(nation));
+  }
+  const std::vector<Event>& events() const { return program.record.events(); }
+};
+
+using ui::GameEvent;
+using Kind = GameEvent::Kind;
+
+// ルーヴェン帝国 (8) attacks エドワード港 (5) of エドワード独立連邦 (4) from
+// ルーヴェン城 (11) with 120 soldiers, and takes it or is repelled.
+constexpr GameEvent kMade{
+    .kind = Kind::AttackMade, .from = 11, .to = 5, .nation = 8, .other = 4, .soldiers = 120};
+constexpr GameEvent ended(bool fell) {
+  return {.kind = Kind::AttackEnded,
+          .from = 11,
+          .to = 5,
+          .nation = 8,
+          .other = 4,
+          .soldiers = 120,
+          .lost = 30,
+          .otherLost = 50,
+          .fell = fell};
+}
+constexpr GameEvent kCapture{.kind = Kind::Change, .to = 5, .nation = 8, .other = 4};
+constexpr GameEvent kFall{.kind = Kind::Fall, .nation = 4};
+
+Event attackThat(bool fell) {
+  return {.date = {1231, 4},
+          .kind = Event::Kind::Attack,
+          .from = 11,
+          .to = 5,
+          .nation = 8,
+          .other = 4,
+          .soldiers = 120,
+          .fell = fell};
+}
+const Event kChangeWritten{
+    .date = {1231, 4}, .kind = Event::Kind::Change, .to = 5, .nation = 8, .other = 4};
+const Event kFallWritten{.date = {1231, 4}, .kind = Event::Kind::Fall, .nation = 4};
+
+// The record writes what it is told in the order told, the attack with its
+// sides as it was made even when the table already shows the capture.
+TEST(Record, WritesAnAttackAsItWasMadeWithItsResultThenItsCapture) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<GameEvent>> told;  // event by event
+    std::vector<Event> written;
+  } cases[] = {
+      {"a capture and the fall it brings",
+       {{kMade}, {}, {ended(true), kCapture, kFall}},
+       {attackThat(true), kChangeWritten, kFallWritten}},
+      {"repelled", {{kMade}, {ended(false)}}, {attackThat(false)}},
+      {"the end of a fight made before a load",
+       {{ended(true), kCapture}},
+       {attackThat(true), kChangeWritten}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Told game;
+    for (const std::vector<GameEvent>& event : c.told) {
+      // The rules change the table as they tell it.
+      for (const GameEvent& e : event)
+        if (e.kind == Kind::Change) game.rule(e.to, e.nation);
+      game.program.run([&] {
+        for (const GameEvent& e : event) game.program.tell(e);
+      });
+    }
+    EXPECT_EQ(game.events(), c.written);
+  }
+}
+
+TEST(Record, EventsNamingNothingKnownWriteNothingWrong) {
+  Told game;
+  GameEvent nowhere = ended(true);
+  nowhere.from = 35;
+  GameEvent noTarget = ended(false);
+  noTarget.to = -1;
+  game.tell({nowhere,
+             noTarget,
+             {.kind = Kind::Change, .to = 99, .nation = 8, .other = 4},
+             {.kind = Kind::Fall, .nation = 26}});
+  EXPECT_TRUE(game.events().empty());
+  // A nation beyond the table is written as none.
+  game.tell({{.kind = Kind::Change, .to = 5, .nation = 26, .other = -7}});
+  ASSERT_EQ(game.events().size(), 1u);
+  EXPECT_EQ(game.events()[0].nation, -1);
+  EXPECT_EQ(game.events()[0].other, -1);
+  EXPECT_EQ(game.program.record.rulers()->at(5), -1);
+}
+
+// The month's close counts the rulers of the table once; the record's map
+// of rulers follows the changes told between closes.
+TEST(Record, AMonthHoldsTheRulersAtItsCloseAndTheMapFollowsTheChanges) {
+  Told game;
+  game.tell({{.kind = Kind::MonthClosed, .year = 1231, .month = 4}});
+  ASSERT_EQ(game.program.record.months().size(), 1u);
+  const chronicle::Month first = game.program.record.months()[0];
+  EXPECT_EQ(first.date, (chronicle::Date{1231, 4}));
+  EXPECT_EQ(first.territories[4], 1);
+  EXPECT_EQ(first.territories[8], 1);
+
+  game.rule(5, 8);
+  game.tell({kCapture});
+  EXPECT_EQ(game.program.record.rulers()->at(5), 8);
+  EXPECT_EQ(game.program.record.months()[0].territories, first.territories);
+
+  game.rule(6, 8);  // changed without a word: read at the close
+  game.tell({{.kind = Kind::MonthClosed, .year = 1231, .month = 5}});
+  const chronicle::Month& second = game.program.record.months().back();
+  EXPECT_EQ(second.date, (chronicle::Date{1231, 5}));
+  EXPECT_EQ(second.territories[4], 0);
+  EXPECT_EQ(second.territories[8], 3);
+  EXPECT_EQ(game.program.record.rulers()->at(6), 8);
+}
+
+// The status line's new texts after an event are the player's messages; the
+// banners of the steps and the calendar a month's close writes are not.
+TEST(Record, TheStatusLineAfterAnEventIsAMessageUnlessABannerOrTheMonth) {
+  Told game;
+  const auto status = [&](const char* text, std::initializer_list<GameEvent> told = {}) {
+    game.program.run([&] {
+      game.program.ma1().Label33.setCaption(text);
+      for (const GameEvent& e : told) game.program.tell(e);
+    });
+  };
+  status("商業価値が 10 上がりました");
+  status("商業価値が 10 上がりました");  // the same text, no new message
+  status("ルーヴェン城イベントターン中･･･");
+  status("ルーヴェン城コマンドターン中･･･");
+  status("あなたのターンです");
+  status("1231年5月", {{.kind = Kind::MonthClosed, .year = 1231, .month = 4}});
+  status("金120を\n町より略奪しました");
+  std::vector<std::string> texts;
+  for (const Event& e : game.events()) {
+    EXPECT_EQ(e.kind, Event::Kind::Message);
+    EXPECT_EQ(e.nation, 9);
+    texts.push_back(e.text);
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"商業価値が 10 上がりました", "金120を 町より略奪しました"}));
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "screens/program.h"
 #include "support/random_player.h"
+#include "support/recorded_program.h"
 #include "ui/save_game.h"
 
 namespace fuzz {
 
 // True when the text was accepted; a refusal is an answer, not a failure.
 inline bool loadAndPlay(std::string_view text) {
-  Program program;
+  RecordedProgram program;
   try {
     ui::loadGame(program, text);
   } catch (const ui::SaveError&) {

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "qt/chronicle_window.h"
-#include "screens/program.h"
+#include "support/recorded_program.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using qtview::ChronicleWindow;
 
 // A seeded game of 孤高の朋友会 (25) whose player ends every step at once.
 struct Chronicled {
-  Program program;
+  RecordedProgram program;
   explicit Chronicled(int months) {
     program.seed(3);
     program.run([this] { program.start(); });

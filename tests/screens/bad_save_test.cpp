@@ -9,15 +9,15 @@
 #include <fstream>
 #include <regex>
 
-#include "screens/program.h"
 #include "support/random_player.h"
+#include "support/recorded_program.h"
 #include "ui/save_game.h"
 
 namespace {
 
 // A computer's step of nation 9's game, a siege's screen open beside it.
 std::string aSave() {
-  Program program;
+  RecordedProgram program;
   program.seed(21);
   program.ma1().mm.setCaption("9");
   program.da3().w(0).setCaption("200");
@@ -64,7 +64,7 @@ class BadSaves : public ::testing::Test {
     ASSERT_TRUE(play::describe(game) == before) << "the game changed";
   }
 
-  Program game;
+  RecordedProgram game;
   std::string before;
   const std::string save = aSave();
 };

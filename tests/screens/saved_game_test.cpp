@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "drive/script.h"
-#include "screens/program.h"
+#include "support/recorded_program.h"
 #include "support/saved_moments.h"
 #include "ui/save_game.h"
 
@@ -26,7 +26,7 @@ TEST(SavedGames, GoOnExactlyAsTheGameThatWasNeverInterrupted) {
     for (const play::Save& save : played.saves) {
       SCOPED_TRACE("saved after move " + std::to_string(save.move));
       covered.insert(save.moments.begin(), save.moments.end());
-      Program loaded;
+      RecordedProgram loaded;
       ui::loadGame(loaded, save.text);
       ASSERT_TRUE(ui::saveGame(loaded) == save.text) << "saved again otherwise";
       for (std::size_t i = save.move; i < played.moves.size(); ++i)
@@ -46,7 +46,7 @@ struct Driven {
 };
 
 Driven drive(const std::string& script) {
-  Program program;
+  RecordedProgram program;
   std::ostringstream out, err;
   std::istringstream in(script);
   drive::Script interpreter(program, out, err);

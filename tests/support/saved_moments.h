@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/program.h"
 #include "support/random_player.h"
+#include "support/recorded_program.h"
 #include "ui/save_game.h"
 
 namespace play {
@@ -90,7 +90,7 @@ struct Played {
 };
 
 inline Played playAndSave(const Start& start) {
-  Program game;
+  RecordedProgram game;
   game.seed(start.seed);
   game.run([&] { start.setUp(game); });
   std::mt19937 random(start.seed);

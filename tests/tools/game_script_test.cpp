@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "drive/script.h"
-#include "screens/program.h"
+#include "support/recorded_program.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 Outcome drive(const std::string& script) {
-  Program program;
+  RecordedProgram program;
   std::ostringstream out, err;
   std::istringstream in(script);
   drive::Script interpreter(program, out, err);

@@ -129,7 +129,7 @@ TEST_F(ComputerTurnTest, EndOfStepLimitsCapEachValueForFiveHundredFunds) {
     for (const Cell& cell : c.cells) {
       column(program, cell.column)(c.territory).setCaption(cell.before);
     }
-    turns::endOfStepLimits(program, c.territory);
+    turns::endOfStepLimits(program.ma1().board(), c.territory);
     for (const Cell& cell : c.cells) {
       EXPECT_EQ(column(program, cell.column)(c.territory).caption(), cell.after) << cell.column;
     }
@@ -167,7 +167,7 @@ TEST_F(ComputerTurnTest, ComputerCommandPhaseLowersLoyaltyThenActsThenClamps) {
     program.da3().d(2).setCaption(c.fundsBefore);
     program.random().queue(c.action);
     program.random().queue(0.5f);  // the rise: Int(0.5 * N) + 1
-    turns::computerTurnTick(program);
+    turns::computerTurnTick(program.ma1().board());
     EXPECT_EQ(ma1.Label33.caption(), "キルク城コマンドターン中･･･");
     EXPECT_EQ(program.da3().s(2).caption(), c.loyalty);
     EXPECT_EQ(program.da3().q(2).caption(), c.castle);

@@ -144,7 +144,7 @@ TEST_F(DomesticActionTest, ChoosesByActionNumberAndLoyaltyAndPaysFromTheFunds) {
     Cells expected = row();
     for (const auto& [column, value] : c.changed) expected[column] = value;
     for (float draw : c.draws) program.random().queue(draw);
-    turns::domesticAction(program, 0);
+    turns::domesticAction(program.ma1().board(), 0);
     EXPECT_EQ(row(), expected) << c.what;
     EXPECT_EQ(program.ma1().k.caption(), ui::CStr(ui::Int(c.draws[0] * 10) + 1)) << c.what;
     // Every queued draw was used: the rules take no draw more or less.
@@ -160,7 +160,7 @@ TEST_F(DomesticActionTest, ARiseThatPassesALimitIsClampedWithinTheSameCommandPha
   program.ma1().count2.setCaption("1");
   program.random().queue(action(1));
   program.random().queue(0.99f);  // commerce rises by 90
-  turns::computerTurnTick(program);
+  turns::computerTurnTick(program.ma1().board());
   EXPECT_EQ(program.ma1().count2.caption(), "2");
   EXPECT_EQ(cell(program, "r", 0).caption(), "2000");
   EXPECT_EQ(cell(program, "d", 0).caption(), "999");  // 499 left, and 500 for the clamp
@@ -173,9 +173,9 @@ TEST_F(DomesticActionTest, AYearOfActionsNeverDrivesFundsNegativeAndEndsWithinTh
   for (int month = 0; month < 12; ++month) {
     for (int i = 0; i < 35; ++i) {
       const double funds = ui::Val(world.da3().d(i).caption());
-      turns::domesticAction(world, i);
+      turns::domesticAction(world.ma1().board(), i);
       EXPECT_GE(ui::Val(world.da3().d(i).caption()), std::min(funds, 0.0)) << i;
-      turns::endOfStepLimits(world, i);
+      turns::endOfStepLimits(world.ma1().board(), i);
       EXPECT_LE(ui::Val(world.da2().r(i).caption()), 2000);
       EXPECT_LE(ui::Val(world.da2().u(i).caption()), 2000);
       EXPECT_LE(ui::Val(world.da2().z(i).caption()), 1500);

@@ -67,7 +67,7 @@ TEST_F(MilitaryDecisionTest, LittleArmamentIsBoughtWhenTheFundsExceedFiveHundred
     step.da3.w(0).setCaption(c.armament);
     step.da3.d(0).setCaption(c.funds);
     step.queue({c.draw, 0.125f});
-    turns::militaryDecision(step.program, 0);
+    turns::militaryDecision(step.program.ma1().board(), 0);
     EXPECT_EQ(step.da3.w(0).caption(), c.armamentAfter);
     EXPECT_EQ(step.da3.d(0).caption(), c.fundsAfter);
     EXPECT_EQ(step.ma1.ai.caption(), "35");  // no target is looked for
@@ -86,7 +86,7 @@ TEST(MilitaryDecision, ReseedsBeforeItDraws) {
   for (Phase* step : {&twin, &ahead}) {
     step->da3.w(0).setCaption("100");
     step->da3.d(0).setCaption("600");
-    turns::militaryDecision(step->program, 0);
+    turns::militaryDecision(step->program.ma1().board(), 0);
   }
   EXPECT_EQ(ahead.da3.w(0).caption(), twin.da3.w(0).caption());
   EXPECT_EQ(ahead.program.random().Rnd(), twin.program.random().Rnd());
@@ -114,7 +114,7 @@ TEST_F(MilitaryDecisionTest, TheTargetListIsDrawnByItsLength) {
     da3.f(i).setCaption("0");  // too weak to attack anyone
     queue(c.draws);
     queue({0.125f});
-    turns::militaryDecision(program, i);
+    turns::militaryDecision(program.ma1().board(), i);
     EXPECT_EQ(ma1.ai.caption(), c.target);
     EXPECT_EQ(program.random().Rnd(), 0.125f);  // exactly three draws
     EXPECT_TRUE(ma1.Timer2.enabled());
@@ -162,7 +162,7 @@ TEST_F(MilitaryDecisionTest, AttacksOnlyAnotherNationWithHalfAsManySoldiersAgain
     step.da2.m(1).setCaption(c.defenderNation);
     step.border(c.attackers, c.defenders);
     step.queue({0, 0, 0, c.force, pick(40, 150)});
-    turns::militaryDecision(step.program, 0);
+    turns::militaryDecision(step.program.ma1().board(), 0);
     EXPECT_EQ(ma1.ai.caption(), "1");  // the target stays named either way
     const bool attack = *c.sent != '\0';
     EXPECT_EQ(ma1.t.caption(), c.sent);
@@ -183,7 +183,7 @@ TEST_F(MilitaryDecisionTest, RedrawsTheForceUntilItFitsBetweenBothSides) {
   queue({pick(51, 1000), pick(100, 1000), pick(201, 1000), pick(150, 1000), pick(121, 1000)});
   // 106, 100 and 150 armament are redrawn, 99 is the most an attack takes.
   queue({pick(106, 150), pick(100, 150), pick(150, 150), pick(99, 150), 0.125f});
-  turns::militaryDecision(program, 0);
+  turns::militaryDecision(program.ma1().board(), 0);
   EXPECT_EQ(ma1.t.caption(), "121");
   EXPECT_EQ(da3.f(0).caption(), "29");
   EXPECT_EQ(ma1.Label35.caption(), "99");
@@ -204,7 +204,7 @@ TEST_F(MilitaryDecisionTest, HandsTheAttackToTheBattleOrTheSiege) {
     step.da2.m(1).setCaption(c.defenderNation);
     step.border("300", "60");
     step.queue({0, 0, 0, pick(100, 1000), pick(30, 150)});
-    turns::militaryDecision(fresh, 0);
+    turns::militaryDecision(fresh.ma1().board(), 0);
     EXPECT_FALSE(ma1.Timer2.enabled());
     EXPECT_EQ(ma1.t.caption(), "100");
     EXPECT_EQ(ma1.Label35.caption(), "30");

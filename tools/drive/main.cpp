@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "chronicle/record.h"
 #include "drive/script.h"
 #include "screens/program.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Program program;
+  chronicle::Record record(program);
   drive::Script script(program, std::cout, std::cerr);
   if (argc == 1) return script.run(std::cin);
   std::ifstream file(argv[1]);

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "chronicle/record.h"
 #include "drive/script.h"
 #include "qt/screen_window.h"
 #include "screens/program.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   Program program;
+  chronicle::Record record(program);
   std::ostringstream answers;
   drive::Script script(program, answers, std::cerr);
   std::ifstream file(argv[1]);

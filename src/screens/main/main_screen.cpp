@@ -212,7 +212,27 @@ void MainScreen::closeMonth() {
   Label33.setCaption(Label10.caption() + "年" + Label13.caption() + "月");
 }
 
-void MainScreen::Timer2_Timer() { turns::computerTurnTick(program_); }
+turns::Board MainScreen::board() {
+  return {.desktop = program_,
+          .da2 = program_.da2(),
+          .da3 = program_.da3(),
+          .mm = mm,
+          .count1 = count1,
+          .count2 = count2,
+          .Label33 = Label33,
+          .k = k,
+          .ai = ai,
+          .t = t,
+          .Label34 = Label34,
+          .Label35 = Label35,
+          .Timer1 = Timer1,
+          .Timer2 = Timer2,
+          .playerStep = [this](int i) { playerStep(i); },
+          .showBattle = [this] { program_.ma2.show(); },
+          .showSiege = [this] { program_.ma5.show(); }};
+}
+
+void MainScreen::Timer2_Timer() { turns::computerTurnTick(board()); }
 
 ui::LabelDesign MainScreen::heading(int row, const char* caption) {
   return {

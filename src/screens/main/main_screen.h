@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "turns/board.h"
 #include "ui/screen.h"
 
 class Program;
@@ -35,6 +36,10 @@ class MainScreen : public ui::Screen {
   // Restarts Timer2 after the player, a battle or a siege held the step; its
   // next tick is the hand-back phase, which lets Timer1 go on.
   void handBack();
+
+  // What the computer's turns work on: the tables, this screen's cells and
+  // timers, and the steps and screens a turn opens.
+  turns::Board board();
 
   void Timer1_Timer();
   void Timer2_Timer();
