@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "screens/program.h"
+#include "screens/main/main_screen.h"
 #include "ui/convert.h"
 #include "world/scenario.h"
 
@@ -24,12 +24,18 @@ constexpr const char* kMusicFiles[kMusic] = {"", "music_opening", "music_main", 
 const char* fileName(Cue cue) { return kCueFiles[static_cast<int>(cue)]; }
 const char* fileName(Music music) { return kMusicFiles[static_cast<int>(music)]; }
 
-Cues::Cues(Program& program) : program_(program) { program_.addWatcher(this); }
+Cues::Cues(ui::Desktop& desktop) : desktop_(desktop) { desktop_.addWatcher(this); }
 
-Cues::~Cues() { program_.removeWatcher(this); }
+Cues::~Cues() { desktop_.removeWatcher(this); }
+
+bool Cues::shown(std::string_view screen) const {
+  const ui::SlotBase* slot = desktop_.slot(screen);
+  return slot && slot->shown();
+}
 
 int Cues::playerNation() const {
-  const MainScreen* ma1 = program_.ma1.get();
+  const ui::SlotBase* slot = desktop_.slot("ma1");
+  const auto* ma1 = dynamic_cast<const MainScreen*>(slot ? slot->loadedScreen() : nullptr);
   return ma1 ? world::nationIndex(ui::Val(ma1->mm.caption())) : -1;
 }
 
@@ -123,11 +129,11 @@ void Cues::sound() {
 void Cues::afterWake() { followMusic(); }
 
 Music Cues::music() const {
-  if (program_.en1.shown()) return Music::Ending;
-  if (program_.gameOver()) return Music::None;
-  if (program_.ma2.shown()) return Music::Battle;
-  if (program_.ma1.loaded()) return Music::Main;
-  if (program_.op1.shown() || program_.op2.shown()) return Music::Opening;
+  if (shown("en1")) return Music::Ending;
+  if (desktop_.gameOver()) return Music::None;
+  if (shown("ma2")) return Music::Battle;
+  if (const ui::SlotBase* ma1 = desktop_.slot("ma1"); ma1 && ma1->loaded()) return Music::Main;
+  if (shown("op1") || shown("op2")) return Music::Opening;
   return Music::None;
 }
 

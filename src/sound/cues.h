@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "ui/desktop.h"
 #include "ui/events.h"
-
-class Program;
 
 namespace sound {
 
@@ -56,8 +56,8 @@ class Cues : public ui::Watcher {
     virtual void music(Music music) = 0;
   };
 
-  // Watches `program` from now on.
-  explicit Cues(Program& program);
+  // Watches the game on `desktop` from now on.
+  explicit Cues(ui::Desktop& desktop);
   Cues(const Cues&) = delete;
   Cues& operator=(const Cues&) = delete;
   ~Cues() override;
@@ -84,9 +84,11 @@ class Cues : public ui::Watcher {
   // Sends the cues told since the last time.
   void sound();
   int playerNation() const;
+  // Whether the game's screen of that short name is shown.
+  bool shown(std::string_view screen) const;
   void followMusic();
 
-  Program& program_;
+  ui::Desktop& desktop_;
   Listener* listener_ = nullptr;
   std::function<bool()> quietOthers_;
   std::vector<Pending> pending_;

@@ -15,7 +15,8 @@ declare -A allowed=(
   [turns]="ui world turns"
   [screens]="ui world turns screens"
   [chronicle]="ui world screens chronicle"
-  [qt]="ui world turns screens chronicle qt"
+  [sound]="ui world screens sound"
+  [qt]="ui world turns screens chronicle sound qt"
 )
 
 wrong=()
