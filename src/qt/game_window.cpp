@@ -78,10 +78,9 @@ GameWindow::GameWindow() {
   // Light on dark, in the corner where no screen draws anything that matters:
   // legible over the parchment and the maps alike, and no wider than its text.
   paceMark_ = new QLabel(this);
-  paceMark_->setFont(fontFor({ui::kGothic, 9, true}));
+  paceMark_->setFont(fontFor({ui::kGothic, 10.5, true}));
   paceMark_->setAlignment(Qt::AlignCenter);
-  paceMark_->setStyleSheet(
-      "color: white; background: rgba(20, 20, 40, 190); border-radius: 3px; padding: 0 3px;");
+  paceMark_->setStyleSheet("color: white; background: rgba(20, 20, 40, 190); border-radius: 3px;");
   paceMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
   paceMark_->hide();
 }
@@ -145,7 +144,11 @@ void GameWindow::placeLayers() {
   QRect area(QPoint(), content_);
   area.moveCenter(rect().center());
   for (ScreenWindow* layer : layers_) layer->move(placeOf(*layer, area));
-  paceMark_->adjustSize();
+  // Room around the text's ink as well as its line: a tall glyph (即) whole.
+  const QFontMetrics metrics(paceMark_->font());
+  const QString text = paceMark_->text();
+  paceMark_->resize(metrics.horizontalAdvance(text) + 8,
+                    std::max(metrics.height(), metrics.boundingRect(text).height()) + 4);
   paceMark_->move(area.right() - kMarkMargin - paceMark_->width() + 1,
                   area.bottom() - kMarkMargin - paceMark_->height() + 1);
 }
