@@ -38,10 +38,13 @@ const QString kSpokenPace = QStringLiteral("速度 %1");
 // The pace mark's distance from the corner, pixels.
 constexpr int kMarkMargin = 2;
 
-// The window reads as a frame named for the game, whatever screens it shows.
-QAccessibleInterface* frameInterface(const QString&, QObject* object) {
-  auto* window = dynamic_cast<GameWindow*>(object);
-  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+// The game's window reads as a frame named for the game, whatever screens it
+// shows; so does any other window of the game that is a plain widget (the
+// chronicle's), by its title, never as a filler.
+QAccessibleInterface* frameInterface(const QString& className, QObject* object) {
+  auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+  if (!widget || !widget->isWindow() || className != QLatin1String("QWidget")) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 bool within(const QWidget* widget, const QWidget* layer) {

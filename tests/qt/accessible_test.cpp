@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/chronicle_window.h"
 #include "support/desktop_game.h"
 
 namespace {
@@ -151,6 +152,16 @@ TEST(Accessible, TheWindowIsAFrameNamedForTheGameWithItsScreensAsNamedPanesAndDi
       }
     });
   }
+}
+
+TEST(Accessible, TheChronicleIsAFrameOfItsOwn) {
+  Game game("9", "11");
+  qtview::ChronicleWindow* chronicle = qtview::ChronicleWindow::open(game.program.record);
+  QAccessibleInterface* face = accessible(chronicle);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Window);
+  EXPECT_EQ(face->text(QAccessible::Name), "年代記");
+  delete chronicle;
 }
 
 TEST(Accessible, EveryCommandOffersItsPressAndKeyAlsoWhileDisabled) {
