@@ -18,8 +18,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // No display name: Qt would add it after every window's title, where the
+  // game window's title already names the game and then the pace.
   QApplication::setApplicationName("gunsei");
-  QApplication::setApplicationDisplayName("群星の年代記");
   // The application id names the desktop entry, the metainfo and the icons.
   QGuiApplication::setDesktopFileName("io.github.gunsei.Gunsei");
   QIcon icon;

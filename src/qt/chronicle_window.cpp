@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -471,7 +472,21 @@ ChronicleWindow* ChronicleWindow::open(chronicle::Record& record) {
 ChronicleWindow* ChronicleWindow::current() { return shown; }
 
 GameMenu::Entry ChronicleWindow::entry(chronicle::Record& record) {
-  return {"年代記", QKeySequence(Qt::CTRL | Qt::Key_H), false, [&record] { open(record); }};
+  return {"年代記", QKeySequence(Qt::CTRL | Qt::Key_H), false, [&record] {
+            if (shown && shown->isVisible())
+              shown->close();
+            else
+              open(record);
+          }};
+}
+
+void ChronicleWindow::keyPressEvent(QKeyEvent* event) {
+  const QKeySequence key(event->keyCombination());
+  if (key == QKeySequence(Qt::Key_Escape) || key == QKeySequence(Qt::CTRL | Qt::Key_H)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ChronicleWindow::showEvent(QShowEvent*) {

@@ -2,7 +2,8 @@
 #pragma once
 
 // The chronicle "年代記": the record of the game in a window of its own,
-// opened from the game's menu (Ctrl+H), following the game while it is open.
+// opened and closed again from the game's menu (Ctrl+H), following the game
+// while it is open. Esc or Ctrl+H on the chronicle closes it.
 // Three views: 勢力図, who rules each territory on the continent; 推移, the
 // territories of each nation month by month; 記録, what happened, dated.
 
@@ -97,7 +98,8 @@ class ChronicleWindow : public QWidget {
   static ChronicleWindow* open(chronicle::Record& record);
   // The window while it exists, or null.
   static ChronicleWindow* current();
-  // The game menu's entry "年代記", with Ctrl+H on the window with the menu.
+  // The game menu's entry "年代記", with Ctrl+H on the window with the menu:
+  // opens the chronicle, or closes it while it is open.
   static GameMenu::Entry entry(chronicle::Record& record);
   ~ChronicleWindow() override;
 
@@ -117,6 +119,8 @@ class ChronicleWindow : public QWidget {
  protected:
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
+  // Reached by the keys its views leave alone.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   explicit ChronicleWindow(chronicle::Record& record);

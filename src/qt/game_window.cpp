@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/game_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
+#include "qt/fonts.h"
+#include "qt/pace.h"
 #include "qt/screen_window.h"
 
 namespace qtview {
@@ -26,6 +30,22 @@ void moveInside(QWidget& window, const QRect& placed, const QScreen* display) {
 }
 
 namespace {
+
+// What the player reads on the window itself.
+const QString kGameName = QStringLiteral("群星の年代記");
+const QString kTitleWithPace = QStringLiteral("%1 — %2");  // the name, the pace
+const QString kSpokenPace = QStringLiteral("速度 %1");
+// The pace mark's distance from the corner, pixels.
+constexpr int kMarkMargin = 2;
+
+// The game's window reads as a frame named for the game, whatever screens it
+// shows; so does any other window of the game that is a plain widget (the
+// chronicle's), by its title, never as a filler.
+QAccessibleInterface* frameInterface(const QString& className, QObject* object) {
+  auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+  if (!widget || !widget->isWindow() || className != QLatin1String("QWidget")) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
 
 bool within(const QWidget* widget, const QWidget* layer) {
   return widget && (widget == layer || layer->isAncestorOf(widget));
@@ -54,6 +74,18 @@ GameWindow::GameWindow() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  static const bool framed = (QAccessible::installFactory(frameInterface), true);
+  (void)framed;
+  setAccessibleName(kGameName);
+  setWindowTitle(kGameName);
+  // Light on dark, in the corner where no screen draws anything that matters:
+  // legible over the parchment and the maps alike, and no wider than its text.
+  paceMark_ = new QLabel(this);
+  paceMark_->setFont(fontFor({ui::kGothic, 10.5, true}));
+  paceMark_->setAlignment(Qt::AlignCenter);
+  paceMark_->setStyleSheet("color: white; background: rgba(20, 20, 40, 190); border-radius: 3px;");
+  paceMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  paceMark_->hide();
 }
 
 void GameWindow::putOnTop(ScreenWindow* layer) {
@@ -93,7 +125,8 @@ void GameWindow::arrange() {
                     [&](ScreenWindow* above) { return above->geometry().contains(area); });
     layers_[i]->setVisible(!covered);
   }
-  if (!within(focusWidget(), top())) top()->setFocus(Qt::OtherFocusReason);
+  paceMark_->raise();
+  if (!within(focusWidget(), top())) top()->takeFocus();
   if (!placed_) {
     // The first time, in the middle of the display; the window manager keeps
     // it where the player moves it from then on.
@@ -114,12 +147,24 @@ void GameWindow::placeLayers() {
   QRect area(QPoint(), content_);
   area.moveCenter(rect().center());
   for (ScreenWindow* layer : layers_) layer->move(placeOf(*layer, area));
+  // Room around the text's ink as well as its line: a tall glyph (即) whole.
+  const QFontMetrics metrics(paceMark_->font());
+  const QString text = paceMark_->text();
+  paceMark_->resize(metrics.horizontalAdvance(text) + 8,
+                    std::max(metrics.height(), metrics.boundingRect(text).height()) + 4);
+  paceMark_->move(area.right() - kMarkMargin - paceMark_->width() + 1,
+                  area.bottom() - kMarkMargin - paceMark_->height() + 1);
 }
 
-void GameWindow::setTitle(const QString& suffix) {
-  const QString title =
-      top() ? QString::fromStdString(top()->screen().design().title) + suffix : QString();
-  setWindowTitle(title.trimmed());
+void GameWindow::showPace(int pace) {
+  const QString shown = paceSuffix(pace).trimmed();
+  const QString title = shown.isEmpty() ? kGameName : kTitleWithPace.arg(kGameName, shown);
+  if (windowTitle() != title) setWindowTitle(title);
+  if (paceMark_->text() == shown) return;
+  paceMark_->setText(shown);
+  paceMark_->setAccessibleName(kSpokenPace.arg(shown));
+  paceMark_->setVisible(!shown.isEmpty());
+  placeLayers();
 }
 
 GameWindow* GameWindow::shown() {
@@ -136,6 +181,15 @@ bool GameWindow::event(QEvent* event) {
   // and at once, never a shortcut of a button on a layer below.
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();
+    return true;
+  }
+  // A key pressed while the focus lies outside the top layer is the top
+  // layer's, Tab among them (which would move Qt's focus on any layer); one
+  // the top layer left unhandled comes back and ends here.
+  if (event->type() == QEvent::KeyPress && top() && !forwarding_ && !within(focusWidget(), top())) {
+    forwarding_ = true;
+    QCoreApplication::sendEvent(top(), event);
+    forwarding_ = false;
     return true;
   }
   return QWidget::event(event);
@@ -164,18 +218,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // The game decides what the close box means: the top screen's close box.
   event->ignore();
   if (ScreenWindow* layer = top()) layer->close();
-}
-
-void GameWindow::keyPressEvent(QKeyEvent* event) {
-  // A key pressed while the focus lies outside the top layer is the top
-  // layer's; one the top layer left unhandled comes back and ends here.
-  if (top() && !forwarding_ && !within(focusWidget(), top())) {
-    forwarding_ = true;
-    QCoreApplication::sendEvent(top(), event);
-    forwarding_ = false;
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace qtview

@@ -4,13 +4,15 @@
 // The game's one top-level window. Every shown screen is a layer of it, in the
 // order the screens were shown: a layer as large as the window covers those
 // below it, a smaller one lies where its design places it or in the middle.
-// Only the top layer takes clicks, keys and the focus, and the window's title
-// and close box are the top layer's. A window manager can minimise the window
-// but not maximise it: its size is that of its largest layer.
+// Only the top layer takes clicks, keys and the focus, and the window's close
+// box is the top layer's. Its title is the game's name and the pace, which a
+// small mark inside the window shows as well. A window manager can minimise
+// the window but not maximise it: its size is that of its largest layer.
 
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QScreen;
 
 namespace qtview {
@@ -39,8 +41,12 @@ class GameWindow : public QWidget {
   // layers' places and order, those wholly covered hidden, the focus on the
   // top one. Shows the window for its first layer and hides it without any.
   void arrange();
-  // The top layer's title followed by `suffix`.
-  void setTitle(const QString& suffix);
+  // Shows the game's pace (kPaces): after the game's name in the title
+  // ("群星の年代記 — ×4") and on the mark in the window's corner, both
+  // without it at ×1, the rules' own pace.
+  void showPace(int pace);
+  // The mark of the pace in the window's corner.
+  const QLabel* paceMark() const { return paceMark_; }
 
   // The game window on the desktop, or null: the active one, or else the
   // first one shown.
@@ -52,12 +58,15 @@ class GameWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  // The focus moves among the top layer's buttons alone, as the layer moves
+  // it; never along Qt's chain into a layer below.
+  bool focusNextPrevChild(bool) override { return true; }
 
  private:
   void placeLayers();
 
   std::vector<ScreenWindow*> layers_;
+  QLabel* paceMark_;
   QSize content_;  // the largest layer's size
   bool placed_ = false;
   bool forwarding_ = false;  // a key on its way to the top layer

@@ -2,6 +2,7 @@
 #include "qt/help_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -53,6 +54,14 @@ HelpWindow* HelpWindow::open() {
 }
 
 HelpWindow* HelpWindow::current() { return shown; }
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
+}
 
 GameMenu::Entry HelpWindow::entry() {
   return {"ヘルプ", Qt::Key_F1, true, [] { open(); }};

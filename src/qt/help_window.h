@@ -2,7 +2,8 @@
 #pragma once
 
 // The game's help: the rules in the game's own words, in one window that F1
-// opens on every window of the game and the main screen's context menu too.
+// opens on every window of the game and the main screen's context menu too,
+// and Esc closes.
 
 #include <QTextBrowser>
 
@@ -19,6 +20,10 @@ class HelpWindow : public QTextBrowser {
   static HelpWindow* current();
   // The game menu's entry "ヘルプ", with F1 on every window of the game.
   static GameMenu::Entry entry();
+
+ protected:
+  // Esc closes the help.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   explicit HelpWindow(QWidget* over);

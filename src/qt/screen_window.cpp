@@ -16,10 +16,18 @@ namespace {
 // never hides a map's rings around the same button.
 const QColor kFocusColor(40, 150, 255);
 
-// A screen reads as a window, also where it is a layer of another.
+// A screen as large as the game reads as a pane of the game's window, a
+// smaller one as a dialog; one without a parent (a screenshot's) as a window.
 QAccessibleInterface* windowInterface(const QString&, QObject* object) {
   auto* window = dynamic_cast<ScreenWindow*>(object);
-  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+  if (!window) return nullptr;
+  const ui::ScreenDesign& design = window->screen().design();
+  const ui::ScreenDesign whole;
+  const QAccessible::Role role = window->isWindow() ? QAccessible::Window
+                                 : design.width < whole.width || design.height < whole.height
+                                     ? QAccessible::Dialog
+                                     : QAccessible::Pane;
+  return new QAccessibleWidget(window, role);
 }
 
 bool ready(const ui::Button& button) { return button.showing() && button.enabled(); }
@@ -68,6 +76,8 @@ ScreenWindow::ScreenWindow(ui::Screen& screen, ClickSink clicks, std::function<v
       case ui::Kind::Button:
         view = new ButtonView(static_cast<ui::Button&>(*widget), clicks, parent);
         windowed.push_back(view->widget());
+        // Its keys are the window's, also while it holds the focus.
+        view->widget()->installEventFilter(this);
         break;
       case ui::Kind::Image:
         view = new ImageView(static_cast<ui::Image&>(*widget), clicks, parent);
@@ -87,8 +97,8 @@ ScreenWindow::ScreenWindow(ui::Screen& screen, ClickSink clicks, std::function<v
     byWidget_[widget] = view->widget();
   }
   for (QWidget* widget : windowed) widget->raise();
-  // The window takes the keys itself, also as a layer of another window:
-  // its focus mark, not Qt's focus, says which button Space presses.
+  // The window takes the keys itself while no button holds the focus, also
+  // as a layer of another window.
   setFocusPolicy(Qt::StrongFocus);
   marks_ = std::make_unique<MapMarks>(screen,
                                       [this](const ui::Widget& widget) { return viewOf(widget); });
@@ -106,7 +116,17 @@ bool ScreenWindow::sync() {
 
 void ScreenWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  setFocus();
+  takeFocus();
+}
+
+void ScreenWindow::takeFocus() {
+  QWidget* view = focused_ && ready(*focused_) ? viewOf(*focused_) : nullptr;
+  (view ? view : this)->setFocus(Qt::OtherFocusReason);
+}
+
+bool ScreenWindow::focusNextPrevChild(bool) {
+  setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 QWidget* ScreenWindow::viewOf(const ui::Widget& widget) const {
@@ -134,6 +154,16 @@ bool ScreenWindow::event(QEvent* event) {
     if (focusKey(*static_cast<QKeyEvent*>(event))) return true;
   }
   return QWidget::event(event);
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A button that holds the focus passes its keys on to the window, which
+  // moves the focus, presses the focused button or the key's own.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    QCoreApplication::sendEvent(this, event);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
@@ -241,14 +271,13 @@ const ui::Button* ScreenWindow::nextPlace(QPoint direction) const {
 
 void ScreenWindow::markFocus() {
   QWidget* view = focused_ && ready(*focused_) ? viewOf(*focused_) : nullptr;
+  // The focus follows where the window holds it; a screen reader hears it.
+  const QWidget* holder = window()->focusWidget();
+  if (view && view != holder && (holder == this || isAncestorOf(holder)))
+    view->setFocus(Qt::TabFocusReason);
   if (view == marked_) return;
   marked_ = view;
   focusMark_->around(view, 0);
-  // A screen reader follows the mark as it would the focus.
-  if (view) {
-    QAccessibleEvent event(view, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
 }
 
 }  // namespace qtview

@@ -3,8 +3,8 @@
 
 // One shown screen at its client size, with a view of every model widget at
 // its geometry (a layer of the game window, or a window of its own without a
-// parent, for screenshots), and a focus mark that the keys move among its own
-// enabled buttons.
+// parent, for screenshots). The keys move the keyboard's focus among its own
+// enabled buttons, and a blue mark shows it.
 
 #include <QWidget>
 #include <functional>
@@ -35,11 +35,18 @@ class ScreenWindow : public QWidget {
   bool sync();
   // The view of a model widget, or null.
   QWidget* viewOf(const ui::Widget& widget) const;
-  // The button the focus mark stands on, or null before the first Tab.
+  // The button the keys last moved the focus to, or null before the first
+  // Tab. It holds the focus while it is enabled and the window has the focus.
   const ui::Button* focused() const { return focused_; }
+  // Gives the window the focus: to the button that had it, where it can.
+  void takeFocus();
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Qt moves the focus on from a button that is disabled or hidden; here it
+  // stays with the window, and comes back to the button once it can.
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   // Closing the window, or the layer, is the screen's close box.
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +63,7 @@ class ScreenWindow : public QWidget {
   // chosen territory, or the step's), or null.
   const ui::Button* nextPlace(QPoint direction) const;
   QPoint centreOf(const ui::Widget& widget) const;
+  // Puts the mark, and the focus where the window has it, on `focused_`.
   void markFocus();
 
   ui::Screen& screen_;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/widget_views.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "qt/fonts.h"
@@ -32,7 +35,109 @@ void paintStandIn(QPainter& painter, const QRect& area, const std::string& name)
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qtext(name));
 }
 
+// A button as a screen reader finds it: named, described, pressed by its key.
+// It keeps its press and the key's binding while disabled (the state says
+// it is), so that the player learns every command's key on the screen.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(ButtonView* view) : QAccessibleWidget(view, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Accelerator) return keys().join(' ');
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = view()->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return QAccessibleWidget::doAction(action);
+    if (view()->isEnabled()) view()->click();
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    return action == pressAction() ? keys() : QStringList();
+  }
+
+ private:
+  ButtonView* view() const { return static_cast<ButtonView*>(widget()); }
+  QStringList keys() const {
+    const QList<QKeySequence> all = keysOf(view()->button());
+    return all.isEmpty() ? QStringList() : QStringList{all.front().toString()};
+  }
+};
+
+// A label reads as its caption (or its heading and value); its text can be
+// read in parts, as a screen reader reads a line.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit LabelAccessible(LabelView* view)
+      : QAccessibleWidget(
+            view, view->label().design().live ? QAccessible::StatusBar : QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return plain();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(int start, int end) const override { return plain().mid(start, end - start); }
+  int characterCount() const override { return int(plain().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QString plain() const { return static_cast<LabelView*>(widget())->plainText(); }
+};
+
+QAccessibleInterface* viewInterface(const QString&, QObject* object) {
+  if (auto* button = dynamic_cast<ButtonView*>(object)) return new ButtonAccessible(button);
+  if (auto* label = dynamic_cast<LabelView*>(object)) return new LabelAccessible(label);
+  // A frame groups the buttons and values inside it under its caption.
+  if (auto* frame = dynamic_cast<FrameView*>(object))
+    return new QAccessibleWidget(frame, QAccessible::Grouping);
+  return nullptr;
+}
+
+void installAccessibles() {
+  static const bool installed = (QAccessible::installFactory(viewInterface), true);
+  (void)installed;
+}
+
+std::function<void(const QAccessibleEvent&)>& tellListener() {
+  static std::function<void(const QAccessibleEvent&)> listener;
+  return listener;
+}
+
 }  // namespace
+
+void tell(QAccessibleEvent& event) {
+  QAccessible::updateAccessibility(&event);
+  if (tellListener()) tellListener()(event);
+}
+
+void setTellListener(std::function<void(const QAccessibleEvent&)> listener) {
+  tellListener() = std::move(listener);
+}
 
 QString spoken(const QString& text) {
   // Blanks that space out a Japanese caption ("港 投 資") are no pause.
@@ -74,6 +179,7 @@ QColor colorOf(const ui::Color& color) {
 
 LabelView::LabelView(ui::Label& label, ClickSink sink, QWidget* parent)
     : QLabel(parent), label_(label), sink_(std::move(sink)) {
+  installAccessibles();
   const ui::LabelDesign& design = label.design();
   setGeometry(pixels(design.at));
   setFont(fontFor(design.font));
@@ -93,18 +199,25 @@ LabelView::LabelView(ui::Label& label, ClickSink sink, QWidget* parent)
 }
 
 void LabelView::sync() {
-  // A screen reader hears every change of a label's text (the status line's
-  // among them) from QLabel itself.
-  if (first_ || caption_ != label_.caption()) {
+  QString before;
+  const bool changed = first_ || caption_ != label_.caption();
+  if (changed) {
+    before = plainText();
     caption_ = label_.caption();
     QString rich = brushRichText(qtext(caption_), label_.design().font);
     setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
+    // A label without a name of its own tells its new name from here.
     setText(rich.isEmpty() ? qtext(caption_) : rich);
   }
-  // A value reads with its heading, whose caption may change too.
+  // A value reads with its heading, whose caption may change too; a new name
+  // is told as it is set.
   if (const ui::Widget* heading = label_.design().heading) {
     const QString name = spoken(qtext(captionOf(*heading))) + " " + qtext(caption_);
     if (name != accessibleName()) setAccessibleName(name);
+  }
+  if (changed && !first_) {
+    QAccessibleTextUpdateEvent update(this, 0, before, plainText());
+    tell(update);
   }
   if (first_ || !(fore_ == label_.foreColor())) {
     fore_ = label_.foreColor();
@@ -122,6 +235,7 @@ void LabelView::mousePressEvent(QMouseEvent* event) {
 
 ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
     : QToolButton(parent), button_(button) {
+  installAccessibles();
   const ui::ButtonDesign& design = button.design();
   setGeometry(pixels(design.at));
   setFont(fontFor(design.font));
@@ -129,9 +243,8 @@ ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
   QString tip = qtext(design.tooltip);
   if (QString key = keyName(button); !tip.isEmpty() && !key.isEmpty()) tip += " [" + key + "]";
   setToolTip(tip);
-  // The window's own focus mark shows which button Space presses; no button
-  // takes Qt's focus, so none shows a focus frame of its own.
-  setFocusPolicy(Qt::NoFocus);
+  // The keys move the focus; a click leaves it where it is.
+  setFocusPolicy(Qt::TabFocus);
   connect(this, &QToolButton::clicked, this, [this, sink] { sink(button_); });
   sync();
 }
@@ -169,6 +282,14 @@ void ButtonView::sync() {
   first_ = false;
   if (isEnabled() != button_.enabled()) setEnabled(button_.enabled());
   setVisibleIfChanged(this, button_.visible());
+}
+
+void ButtonView::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 ImageView::ImageView(ui::Image& image, ClickSink sink, QWidget* parent)
@@ -209,6 +330,7 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
 }
 
 FrameView::FrameView(ui::Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
+  installAccessibles();
   const ui::FrameDesign& design = frame.design();
   setGeometry(pixels(design.at));
   setFont(fontFor(design.font));

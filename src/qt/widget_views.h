@@ -4,6 +4,7 @@
 // Qt widgets that mirror the model's widgets: each keeps its model widget and
 // brings itself in line with it on sync().
 
+#include <QAccessible>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -23,6 +24,12 @@ class View {
   virtual QWidget* widget() = 0;
 };
 
+// Tells a screen reader what a view changed of its own: every accessibility
+// event the views send passes here, and to `listener` while one is set (Qt's
+// own, such as a new name or the focus, go their own way).
+void tell(QAccessibleEvent& event);
+void setTellListener(std::function<void(const QAccessibleEvent&)> listener);
+
 QRect pixels(const ui::Rect& twips);
 // A caption as a screen reader should read it.
 QString spoken(const QString& text);
@@ -30,11 +37,17 @@ QString spoken(const QString& text);
 std::string captionOf(const ui::Widget& widget);
 QColor colorOf(const ui::Color& color);
 
+// What a screen reader hears of a label is its caption, read with its heading
+// where it has one; a change of it is told at once (its name and its text),
+// and the game's news (a live label) reads as a status bar.
 class LabelView : public QLabel, public View {
  public:
   LabelView(ui::Label& label, ClickSink sink, QWidget* parent);
   void sync() override;
   QWidget* widget() override { return this; }
+  const ui::Label& label() const { return label_; }
+  // The caption as shown, without markup.
+  QString plainText() const { return QString::fromStdString(caption_); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -47,11 +60,18 @@ class LabelView : public QLabel, public View {
   bool first_ = true;
 };
 
+// A button takes the focus from the keys (never from a click), and a screen
+// reader learns its key from its binding also while it is disabled.
 class ButtonView : public QToolButton, public View {
  public:
   ButtonView(ui::Button& button, ClickSink sink, QWidget* parent);
   void sync() override;
   QWidget* widget() override { return this; }
+  const ui::Button& button() const { return button_; }
+
+ protected:
+  // Its window's blue mark shows the focus; the style draws no frame of its own.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   ui::Button& button_;

@@ -104,6 +104,8 @@ struct LabelDesign {
   // The label or frame whose caption names this value for a screen reader
   // ("商業価値" before "110").
   const Widget* heading = nullptr;
+  // The game's news: a screen reader tells each new caption as it comes.
+  bool live = false;
 };
 
 class Label : public Widget {

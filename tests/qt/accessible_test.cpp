@@ -5,8 +5,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include "qt/chronicle_window.h"
 #include "support/desktop_game.h"
 
 namespace {
@@ -94,24 +99,242 @@ TEST(Accessible, ButtonsAreNamedForTheirCommandsAndTellTheirKeys) {
             QStringList{"Esc"});
 }
 
-TEST(Accessible, WindowsAreNamedForTheirScreensAndKeepTheirTitles) {
+// Every object under `face`, as a screen reader walks the tree.
+void walk(QAccessibleInterface* face, const std::function<void(QAccessibleInterface*)>& visit) {
+  visit(face);
+  for (int i = 0; i < face->childCount(); ++i)
+    if (QAccessibleInterface* child = face->child(i)) walk(child, visit);
+}
+
+TEST(Accessible, TheWindowIsAFrameNamedForTheGameWithItsScreensAsNamedPanesAndDialogs) {
   Game game("9", "11");
-  game.click(game.program.ma1().Command1);
+  MainScreen& main = game.program.ma1();
+  using Screens = std::vector<std::pair<QAccessible::Role, QString>>;
   const struct {
-    const char* screen;
-    const char* name;
-    const char* title;
-  } cases[] = {{"ma1", "群星の年代記", "Form1"}, {"kin", "投資", ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen);
-    qtview::ScreenWindow* window = game.desktop.window(c.screen);
-    ASSERT_NE(window, nullptr);
-    QAccessibleInterface* face = accessible(window);
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->text(QAccessible::Name), c.name);
-    EXPECT_EQ(face->role(), QAccessible::Window);
-    EXPECT_EQ(window->windowTitle(), c.title);
+    const char* step;
+    std::function<void()> action;
+    Screens screens;  // the layers a player sees, the bottom one first
+  } steps[] = {
+      {"the main screen", [] {}, {{QAccessible::Pane, "群星の年代記"}}},
+      {"the investment",
+       [&] { game.click(main.Command1); },
+       {{QAccessible::Pane, "群星の年代記"}, {QAccessible::Dialog, "投資"}}},
+      {"the attack map",
+       [&] {
+         game.click(game.program.kin().Command2);
+         game.click(main.Command7);
+       },
+       {{QAccessible::Pane, "軍事行動"}}},
+  };
+  QAccessibleInterface* frame = accessible(game.desktop.gameWindow());
+  ASSERT_NE(frame, nullptr);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.action();
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "群星の年代記");
+    Screens screens;
+    for (qtview::ScreenWindow* layer : game.desktop.gameWindow()->layers())
+      if (layer->isVisible())
+        screens.emplace_back(accessible(layer)->role(), accessible(layer)->text(QAccessible::Name));
+    EXPECT_EQ(screens, step.screens);
+    // Nothing a screen reader finds reads as a window without a name, or by
+    // a screen's name inside the game, and every button it can reach is named.
+    walk(frame, [](QAccessibleInterface* face) {
+      const QString name = face->text(QAccessible::Name);
+      const QAccessible::Role role = face->role();
+      EXPECT_NE(name, "Form1");
+      if (role == QAccessible::Window || role == QAccessible::Dialog || role == QAccessible::Pane) {
+        EXPECT_FALSE(name.isEmpty()) << role;
+      }
+      if (role == QAccessible::Button && !face->state().invisible) {
+        EXPECT_FALSE(name.isEmpty());
+      }
+    });
   }
+}
+
+TEST(Accessible, TheChronicleIsAFrameOfItsOwn) {
+  Game game("9", "11");
+  qtview::ChronicleWindow* chronicle = qtview::ChronicleWindow::open(game.program.record);
+  QAccessibleInterface* face = accessible(chronicle);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Window);
+  EXPECT_EQ(face->text(QAccessible::Name), "年代記");
+  delete chronicle;
+}
+
+TEST(Accessible, EveryCommandOffersItsPressAndKeyAlsoWhileDisabled) {
+  Game game("9", "11");
+  qtview::ScreenWindow* ma1 = game.desktop.window("ma1");
+  MainScreen& main = game.program.ma1();
+  ASSERT_FALSE(main.Command3.enabled());  // no port here
+  int disabled = 0;
+  for (ui::Button* command : main.commands()) {
+    if (!command->visible()) continue;
+    SCOPED_TRACE(command->name());
+    QAccessibleInterface* face = accessible(ma1->viewOf(*command));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->state().disabled, !command->enabled());
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    // A screen reader lists a key by the action it presses.
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    const QString key = qtview::keysOf(*command).front().toString();
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{key});
+    EXPECT_EQ(face->text(QAccessible::Accelerator), key);
+    if (!command->enabled()) ++disabled;
+  }
+  EXPECT_GT(disabled, 0);
+
+  // Pressed through the screen reader, a disabled command does nothing.
+  accessible(ma1->viewOf(main.Command3))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(game.program.kin.loaded());
+  accessible(ma1->viewOf(main.Command1))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(game.program.kin.shown());
+}
+
+// What the views tell a screen reader of their own while it lives.
+class Heard {
+ public:
+  struct Event {
+    QAccessible::Event type;
+    QObject* object;
+    QString removed, inserted;  // a text update's
+  };
+
+  Heard() {
+    qtview::setTellListener([this](const QAccessibleEvent& event) {
+      Event seen{event.type(), event.object(), {}, {}};
+      if (event.type() == QAccessible::TextUpdated) {
+        const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);
+        seen.removed = update.textRemoved();
+        seen.inserted = update.textInserted();
+      }
+      events_.push_back(seen);
+    });
+  }
+  ~Heard() { qtview::setTellListener({}); }
+  Heard(const Heard&) = delete;
+  Heard& operator=(const Heard&) = delete;
+  const std::vector<Event>& events() const { return events_; }
+  bool told(QAccessible::Event type, const QObject* object) const {
+    return std::any_of(events_.begin(), events_.end(),
+                       [&](const Event& e) { return e.type == type && e.object == object; });
+  }
+
+ private:
+  std::vector<Event> events_;
+};
+
+TEST(Accessible, TabPutsTheFocusItselfOnANamedButtonAndTheScreenReaderFollowsIt) {
+  Game game("9", "11");
+  qtview::ScreenWindow* ma1 = game.desktop.window("ma1");
+  MainScreen& main = game.program.ma1();
+  QApplication::setActiveWindow(game.desktop.gameWindow());
+  pressKey(ma1, Qt::Key_Tab);
+  ASSERT_NE(ma1->focused(), nullptr);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, ma1->viewOf(*ma1->focused()));
+  QAccessibleInterface* face = accessible(focus);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Button);
+  EXPECT_EQ(face->text(QAccessible::Name), "商業投資");
+  EXPECT_TRUE(face->state().focused);
+
+  // Keys pressed on the focused button are the window's: Tab goes on from
+  // it, and Space opens the investment, whose window takes the focus.
+  pressKey(focus, Qt::Key_Tab);
+  EXPECT_EQ(ma1->focused(), &main.Command2);
+  EXPECT_EQ(QApplication::focusWidget(), ma1->viewOf(main.Command2));
+  pressKey(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(game.program.kin.shown());
+  qtview::ScreenWindow* kin = game.desktop.window("kin");
+  EXPECT_TRUE(kin->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == kin);
+  // Leaving it, the focus comes back to the button it was opened from.
+  pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(game.program.kin.loaded());
+  EXPECT_EQ(QApplication::focusWidget(), ma1->viewOf(main.Command2));
+
+  // While the computer plays every command is disabled and the focus stays
+  // with the main screen, never on a button it cannot press.
+  pressKey(QApplication::focusWidget(), Qt::Key_E);
+  EXPECT_FALSE(main.Command2.enabled());
+  EXPECT_EQ(QApplication::focusWidget(), ma1);
+}
+
+TEST(Accessible, TheArrowsAndEnterPickATargetWithTheFocusOnTheAttackMap) {
+  Game game("9", "11");
+  game.click(game.program.ma1().Command7);
+  QApplication::setActiveWindow(game.desktop.gameWindow());
+  qtview::ScreenWindow* ma3 = game.desktop.window("ma3");
+  AttackSetup& setup = game.program.ma3();
+  pressKey(QApplication::focusWidget(), Qt::Key_Left);
+  const ui::Button* place = ma3->focused();
+  ASSERT_NE(place, nullptr);
+  ASSERT_TRUE(place->design().place);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, ma3->viewOf(*place));
+  EXPECT_EQ(accessible(focus)->text(QAccessible::Name).toStdString(), place->design().tooltip);
+  pressKey(focus, Qt::Key_Return);
+  game.advance(100);
+  EXPECT_EQ(setup.chosenTerritory(), place);
+}
+
+TEST(Accessible, AChangedCaptionIsToldAndTheStatusLineReadsAsAStatusBar) {
+  Game game("9", "11");
+  qtview::ScreenWindow* ma1 = game.desktop.window("ma1");
+  MainScreen& main = game.program.ma1();
+  QWidget* status = ma1->viewOf(main.Label33);
+  QAccessibleInterface* face = accessible(status);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::StatusBar);
+  EXPECT_EQ(accessible(ma1->viewOf(main.Label18))->role(), QAccessible::StaticText);
+  ASSERT_EQ(main.Label33.caption(), "あなたのターンです");
+  EXPECT_EQ(face->text(QAccessible::Name), "あなたのターンです");
+  QAccessibleTextInterface* text = face->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "あなたのターンです");
+
+  // The step ends; the next one shows on the screen and is heard.
+  std::map<const ui::Label*, std::string> before;
+  for (ui::Widget* widget : main.widgets())
+    if (widget->kind() == ui::Kind::Label)
+      before[static_cast<ui::Label*>(widget)] = static_cast<ui::Label*>(widget)->caption();
+  Heard heard;
+  pressKey(ma1, Qt::Key_E);
+  for (int i = 0; i < 100 && main.Label33.caption() == "あなたのターンです"; ++i) game.advance(100);
+  const QString now = QString::fromStdString(main.Label33.caption());
+  ASSERT_NE(now, "あなたのターンです");
+  EXPECT_EQ(face->text(QAccessible::Name), now);
+  EXPECT_EQ(text->text(0, text->characterCount()), now);
+  bool updated = false;
+  for (const Heard::Event& event : heard.events())
+    if (event.type == QAccessible::TextUpdated && event.object == status &&
+        event.removed == "あなたのターンです" && event.inserted == now)
+      updated = true;
+  EXPECT_TRUE(updated);
+
+  // Every caption that changed, the date and the panel's values among them,
+  // is told as a new text (its new name Qt tells itself) and reads anew.
+  int changed = 0;
+  for (const auto& [label, caption] : before) {
+    if (label->caption() == caption || !label->visible()) continue;
+    SCOPED_TRACE(label->name());
+    ++changed;
+    QWidget* view = ma1->viewOf(*label);
+    EXPECT_TRUE(heard.told(QAccessible::TextUpdated, view));
+    EXPECT_TRUE(accessible(view)
+                    ->text(QAccessible::Name)
+                    .endsWith(QString::fromStdString(label->caption())));
+  }
+  EXPECT_GT(changed, 1);
 }
 
 TEST(Accessible, AValueReadsWithItsHeading) {

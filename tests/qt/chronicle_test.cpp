@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include "qt/chronicle_window.h"
 #include "support/recorded_program.h"
@@ -81,6 +82,50 @@ TEST(Chronicle, OpensOnceWithItsThreeViewsAndFollowsTheGameOnlyWhileOpen) {
   EXPECT_EQ(ChronicleWindow::current(), nullptr);
   game.play(1);
   QCoreApplication::processEvents();
+}
+
+TEST(Chronicle, EscOrCtrlHOnItClosesItAndCtrlHOnTheGameOpensAndClosesIt) {
+  Chronicled game(1);
+  auto closed = [] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ChronicleWindow::current() == nullptr;
+  };
+  const struct {
+    const char* where;
+    QWidget* (*on)(ChronicleWindow&);
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } presses[] = {
+      {"the window", [](ChronicleWindow& w) -> QWidget* { return &w; }, Qt::Key_Escape, {}},
+      {"the log", [](ChronicleWindow& w) -> QWidget* { return w.log(); }, Qt::Key_Escape, {}},
+      {"the search", [](ChronicleWindow& w) -> QWidget* { return w.search(); }, Qt::Key_Escape, {}},
+      {"the legend", [](ChronicleWindow& w) -> QWidget* { return w.mapLegend(); }, Qt::Key_H,
+       Qt::ControlModifier},
+      {"the search", [](ChronicleWindow& w) -> QWidget* { return w.search(); }, Qt::Key_H,
+       Qt::ControlModifier},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.where);
+    ChronicleWindow& window = game.open();
+    QTest::keyClick(press.on(window), press.key, press.modifiers);
+    EXPECT_TRUE(closed());
+  }
+  // The search takes its letters, H among them, and leaves the window open.
+  ChronicleWindow& window = game.open();
+  QTest::keyClick(window.search(), Qt::Key_H);
+  EXPECT_EQ(window.search()->text(), "h");
+  EXPECT_FALSE(closed());
+  window.close();
+  EXPECT_TRUE(closed());
+
+  // The game's Ctrl+H opens it, and closes it again.
+  const qtview::GameMenu::Entry entry = ChronicleWindow::entry(game.program.record);
+  EXPECT_EQ(entry.key, QKeySequence(Qt::CTRL | Qt::Key_H));
+  entry.action();
+  ASSERT_NE(ChronicleWindow::current(), nullptr);
+  EXPECT_TRUE(ChronicleWindow::current()->isVisible());
+  entry.action();
+  EXPECT_TRUE(closed());
 }
 
 TEST(Chronicle, TheLogDatesEveryEventFiltersAndSearchesAndStaysAtTheFoot) {

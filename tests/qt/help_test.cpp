@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 #include <set>
 
 #include "qt/help_window.h"
@@ -61,6 +62,18 @@ TEST_F(Help, F1OnAGameWindowOpensOneHelpWindow) {
   pressF1(help);
   EXPECT_EQ(qtview::HelpWindow::current(), help);
   EXPECT_EQ(helpWindows(), 1);
+}
+
+TEST_F(Help, EscClosesIt) {
+  qtview::HelpWindow* help = qtview::HelpWindow::open();
+  ASSERT_TRUE(help->isVisible());
+  // Other keys read the help as ever.
+  QTest::keyClick(help, Qt::Key_Down);
+  QTest::keyClick(help, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_TRUE(help->isVisible());
+  QTest::keyClick(help, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(qtview::HelpWindow::current(), nullptr);
 }
 
 TEST_F(Help, TheMainScreensContextMenuOffersIt) {

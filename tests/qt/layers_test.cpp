@@ -155,14 +155,15 @@ TEST(Layers, TheKeysOfTheButtonsBelowTheTopLayerDoNothing) {
   EXPECT_TRUE(program.kin.shown());
 }
 
-TEST(Layers, TheWindowCarriesTheTopScreensTitleAndCloseBox) {
+TEST(Layers, TheWindowCarriesTheGamesNameAndTheTopScreensCloseBox) {
   tiny::Program program;
   qtview::QtDesktop desktop(program, false);
   desktop.start();
   qtview::GameWindow* window = desktop.gameWindow();
-  EXPECT_EQ(window->windowTitle(), "One");
+  // The game's name and the pace, never a screen's own title.
+  EXPECT_EQ(window->windowTitle(), "群星の年代記");
   desktop.setPace(2);
-  EXPECT_EQ(window->windowTitle(), "One ×2");
+  EXPECT_EQ(window->windowTitle(), "群星の年代記 — ×2");
   // Minimised, never maximised: the screens have one size.
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -174,11 +175,11 @@ TEST(Layers, TheWindowCarriesTheTopScreensTitleAndCloseBox) {
 
   program.two.show();
   desktop.sync();
-  EXPECT_EQ(window->windowTitle(), "×2");
+  EXPECT_EQ(window->windowTitle(), "群星の年代記 — ×2");
   // The dialog's close box is its cancel; the main one's ends the game.
   window->close();
   EXPECT_FALSE(program.two.loaded());
-  EXPECT_EQ(window->windowTitle(), "One ×2");
+  EXPECT_EQ(window->windowTitle(), "群星の年代記 — ×2");
   EXPECT_TRUE(window->isVisible());
   window->close();
   EXPECT_TRUE(program.ended());
@@ -203,7 +204,7 @@ TEST(Layers, TheSiegeLiesAtItsPlaceOverTheMainScreenUntilItIsDecided) {
   EXPECT_EQ(window->top()->grab().toImage().pixelColor(3, 3),
             QApplication::palette().color(QPalette::Window));
   EXPECT_EQ(window->size(), QSize(800, 600));
-  EXPECT_EQ(window->windowTitle(), "Form1");
+  EXPECT_EQ(window->windowTitle(), "群星の年代記");
   // No one may close a siege before it is decided.
   window->close();
   EXPECT_TRUE(program.ma5.shown());

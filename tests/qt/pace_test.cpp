@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "qt/qt_desktop.h"
 #include "screens/program.h"
@@ -118,7 +119,7 @@ TEST(Pace, WithNothingDueTheTimerStops) {
   EXPECT_FALSE(paced.desktop.timer().isActive());
 }
 
-TEST(Pace, PlusAndMinusStepThePaceOnAnyWindowAndTheMainTitleShowsIt) {
+TEST(Pace, PlusAndMinusStepThePaceOnAnyWindowAndTheTitleAndTheMarkShowIt) {
   DesktopOpening opening;
   Program& program = opening.program;
   qtview::QtDesktop& desktop = opening.desktop;
@@ -133,28 +134,43 @@ TEST(Pace, PlusAndMinusStepThePaceOnAnyWindowAndTheMainTitleShowsIt) {
   desktop.sync();
   QWidget* ma1 = desktop.window("ma1");
   ASSERT_NE(ma1, nullptr);
-  QWidget* window = desktop.gameWindow();
-  EXPECT_EQ(window->windowTitle(), "Form1 ×2");
+  qtview::GameWindow* window = desktop.gameWindow();
+  EXPECT_EQ(window->windowTitle(), "群星の年代記 — ×2");
   const struct {
     int key;
     Qt::KeyboardModifiers modifiers;
     int pace;
     const char* title;
+    const char* mark;  // empty: no mark at the rules' own pace
   } steps[] = {
-      {Qt::Key_Plus, Qt::KeypadModifier, 4, "Form1 ×4"},
-      {Qt::Key_Plus, Qt::NoModifier, 8, "Form1 ×8"},
-      {Qt::Key_Plus, Qt::NoModifier, qtview::kFastest, "Form1 即"},
-      {Qt::Key_Plus, Qt::NoModifier, qtview::kFastest, "Form1 即"},
-      {Qt::Key_Minus, Qt::NoModifier, 8, "Form1 ×8"},
-      {Qt::Key_Minus, Qt::KeypadModifier, 4, "Form1 ×4"},
-      {Qt::Key_Minus, Qt::NoModifier, 2, "Form1 ×2"},
-      {Qt::Key_Minus, Qt::NoModifier, 1, "Form1"},
-      {Qt::Key_Minus, Qt::NoModifier, 1, "Form1"},
+      {Qt::Key_Plus, Qt::KeypadModifier, 4, "群星の年代記 — ×4", "×4"},
+      {Qt::Key_Plus, Qt::NoModifier, 8, "群星の年代記 — ×8", "×8"},
+      {Qt::Key_Plus, Qt::NoModifier, qtview::kFastest, "群星の年代記 — 即", "即"},
+      {Qt::Key_Plus, Qt::NoModifier, qtview::kFastest, "群星の年代記 — 即", "即"},
+      {Qt::Key_Minus, Qt::NoModifier, 8, "群星の年代記 — ×8", "×8"},
+      {Qt::Key_Minus, Qt::KeypadModifier, 4, "群星の年代記 — ×4", "×4"},
+      {Qt::Key_Minus, Qt::NoModifier, 2, "群星の年代記 — ×2", "×2"},
+      {Qt::Key_Minus, Qt::NoModifier, 1, "群星の年代記", ""},
+      {Qt::Key_Minus, Qt::NoModifier, 1, "群星の年代記", ""},
   };
+  const QLabel* mark = window->paceMark();
   for (const auto& step : steps) {
+    SCOPED_TRACE(step.title);
     press(ma1, step.key, step.modifiers);
     EXPECT_EQ(desktop.pace(), step.pace);
     EXPECT_EQ(window->windowTitle(), step.title);
+    EXPECT_EQ(mark->text(), step.mark);
+    EXPECT_EQ(mark->isVisibleTo(window), *step.mark != 0);
+    if (*step.mark) {
+      // Read out with what it is, in the window's bottom right corner, whole
+      // and above the screens.
+      EXPECT_EQ(mark->accessibleName(), QString("速度 ") + step.mark);
+      EXPECT_TRUE(window->rect().contains(mark->geometry()));
+      EXPECT_LT(window->width() - mark->geometry().right(), 8);
+      EXPECT_LT(window->height() - mark->geometry().bottom(), 8);
+      EXPECT_GE(mark->width(), mark->sizeHint().width());
+      EXPECT_EQ(window->children().back(), mark);
+    }
   }
 }
 
