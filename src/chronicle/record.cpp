@@ -100,6 +100,8 @@ Record::~Record() {
   program_.removeSavePart(this);
 }
 
+std::string Record::levelName() const { return program_.levelName(); }
+
 Record::Seen Record::look() const {
   Seen now;
   const MainScreen* ma1 = program_.ma1.get();

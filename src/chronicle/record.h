@@ -80,6 +80,8 @@ class Record : public ui::SavePart, public ui::Watcher {
   const std::optional<std::array<int, world::kTerritories>>& rulers() const { return seen_.rulers; }
   // The player's nation as it saw it last; -1 before the game begins.
   int player() const { return seen_.player; }
+  // The level the game is played at, empty at the game's own (its chronicle's title).
+  std::string levelName() const;
 
   // Compares the game with what it saw last and records what happened.
   void observe();

@@ -225,7 +225,7 @@ void QtDesktop::sync() {
     }
   }
   if (changed) game_->arrange();
-  game_->setTitle(paceSuffix(pace_));
+  game_->setTitle(levelSuffix(desktop_.levelName()) + paceSuffix(pace_));
 }
 
 ScreenWindow* QtDesktop::window(const std::string& screen) const {

@@ -22,9 +22,12 @@ std::string Program::gameTitle() const {
   if (nation < 0) return {};
   // The month right-aligned in two places, as the calendar shows it.
   const std::string month = main->Label13.caption();
+  const std::string level = levelName();
   return nations->tt(nation).caption() + "　" + main->Label10.caption() + "年" +
-         (month.size() < 2 ? " " : "") + month + "月";
+         (month.size() < 2 ? " " : "") + month + "月" + (level.empty() ? "" : "　" + level);
 }
+
+std::string Program::levelName() const { return level.normal() ? "" : level.rules().name; }
 
 bool Program::gameOver() const {
   return en1.shown() || (ma1.loaded() && ma1.get()->Label33.caption() == "ゲームオーバー");

@@ -9,6 +9,7 @@
 #include "screens/front/ending_screen.h"
 #include "screens/front/nation_selection.h"
 #include "screens/front/opening_screen.h"
+#include "screens/game_level.h"
 #include "screens/main/investment_dialog.h"
 #include "screens/main/main_screen.h"
 #include "screens/military/attack_confirmation.h"
@@ -30,6 +31,7 @@ class Program : public ui::Desktop {
   // stopped, the end of turn open.
   bool playersStep() const override;
   std::string gameTitle() const override;
+  std::string levelName() const override;
   // The ending shown, or "ゲームオーバー" on the status line.
   bool gameOver() const override;
   bool playerInvolved() const override;
@@ -51,4 +53,6 @@ class Program : public ui::Desktop {
 
   // What happened in the game, watched after every event.
   chronicle::Record record{*this};
+  // The level the game is played at, ふつう unless the player chose another.
+  GameLevel level{*this};
 };

@@ -96,6 +96,9 @@ class Desktop {
   // The player's nation and the date ("グラドウェン騎士団　1232年 5月"), or
   // empty before the game has begun.
   virtual std::string gameTitle() const { return {}; }
+  // The level the game is played at, as the player reads it ("むずかしい"),
+  // or empty at the level whose rules are the game's own.
+  virtual std::string levelName() const { return {}; }
   // The game has been won or lost: nothing of it is left to play.
   virtual bool gameOver() const { return false; }
 
