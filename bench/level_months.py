@@ -23,10 +23,10 @@ LEVELS = ("easy", "normal", "hard")
 CLICKS = (
     [("ma1", "Command%d" % n) for n in range(1, 16) if n != 11]
     + [("kin", "Command%d" % n) for n in range(1, 9)]
-    + [("ma3", "s(%d)" % n) for n in range(35)]
+    + [("ma3", "s%d" % n) for n in range(35)]
     + [("ma3", "Command%d" % n) for n in range(1, 15)]
     + [("ma4", "Command%d" % n) for n in (1, 2)]
-    + [("ma6", "x(%d)" % n) for n in range(35)]
+    + [("ma6", "x%d" % n) for n in range(35)]
     + [("ma6", "Command%d" % n) for n in [36] + list(range(41, 53))]
     + [("ma2", "Command%d" % n) for n in [1, 2, 3, 4, 5, 11, 12, 13, 14, 15]]
 )
@@ -39,8 +39,8 @@ def moves(seed, months):
     lines = ["seed %d" % seed, "start", "tick 2500", "click op1 Image1"]
     lines += ["click op2 Command1"] * rng.randrange(26)
     lines += ["click op2 Command3"]
-    # About 2.5 s of the game's clock a move; a month takes 70 s and more.
-    for _ in range(months * 60):
+    # Enough moves for the months asked, whatever the player spends on its steps.
+    for _ in range(months * 400):
         roll = rng.random()
         if roll < 0.5:
             lines.append("tick %d" % rng.randrange(50, 2050))
@@ -60,7 +60,7 @@ def territory_months(driver, seed, level, months):
     lines = script[:begun] + ["get ma1 mm"]
     for n, line in enumerate(script[begun:]):
         lines.append(line)
-        if n % 20 == 19:
+        if n % 50 == 49:
             lines += ["echo ---", "history"]
     lines += ["echo ---", "history", "echo ---"]
     run = subprocess.run([driver], input="\n".join(lines) + "\n", text=True,

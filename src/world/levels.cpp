@@ -5,9 +5,9 @@ namespace world {
 
 const std::array<LevelRules, kLevels> kLevelRules{{
     // level, key, name, odds, incomes (player, computer), player's start (soldiers, funds)
-    {Level::Easy, "easy", "やさしい", 2, 1, 150, 100, 200, 200},
+    {Level::Easy, "easy", "やさしい", 5, 2, 150, 100, 200, 200},
     {Level::Normal, "normal", "ふつう", 3, 2, 100, 100, 100, 100},
-    {Level::Hard, "hard", "むずかしい", 5, 4, 100, 150, 100, 100},
+    {Level::Hard, "hard", "むずかしい", 1, 1, 100, 150, 50, 100},
 }};
 
 const LevelRules& rulesOf(Level level) {
@@ -55,11 +55,15 @@ std::vector<std::string> levelChanges(Level level) {
   const LevelRules& rules = rulesOf(level);
   const LevelRules& normal = rulesOf(Level::Normal);
   std::vector<std::string> lines;
-  if (rules.oddsNumerator * normal.oddsDenominator != normal.oddsNumerator * rules.oddsDenominator)
+  const std::string normalOdds =
+      "（ふつうは" + times(normal.oddsNumerator, normal.oddsDenominator) + "）";
+  if (rules.oddsNumerator == rules.oddsDenominator)
+    lines.push_back("他国は、あなたの領地を守る兵士より多くの兵士がいれば攻め込む" + normalOdds);
+  else if (rules.oddsNumerator * normal.oddsDenominator !=
+           normal.oddsNumerator * rules.oddsDenominator)
     lines.push_back("他国があなたの領地に攻め込むのは、守る兵士の" +
-                    times(rules.oddsNumerator, rules.oddsDenominator) +
-                    "の兵士がいるときだけ（ふつうは" +
-                    times(normal.oddsNumerator, normal.oddsDenominator) + "）");
+                    times(rules.oddsNumerator, rules.oddsDenominator) + "の兵士がいるときだけ" +
+                    normalOdds);
   if (rules.playerIncome != 100)
     lines.push_back("あなたの領地の毎月の収入が" + percentTimes(rules.playerIncome));
   if (rules.computerIncome != 100)

@@ -230,12 +230,14 @@ TEST_F(MilitaryDecisionTest, TheLevelSetsTheOddsAgainstThePlayerAlone) {
     const char* defenderNation;  // 9 is the player's
     bool attack;
   } cases[] = {
-      {world::Level::Easy, "200", "9", true},
-      {world::Level::Easy, "199", "9", false},
+      {world::Level::Easy, "250", "9", true},
+      {world::Level::Easy, "249", "9", false},
       {world::Level::Normal, "150", "9", true},
       {world::Level::Normal, "149", "9", false},
-      {world::Level::Hard, "125", "9", true},
-      {world::Level::Hard, "124", "9", false},
+      // Any more soldiers than the defenders, when a force fits between them.
+      {world::Level::Hard, "149", "9", true},
+      {world::Level::Hard, "102", "9", true},
+      {world::Level::Hard, "101", "9", false},
       // Between computer nations the odds stay at half as many again.
       {world::Level::Easy, "150", "1", true},
       {world::Level::Hard, "149", "1", false},
