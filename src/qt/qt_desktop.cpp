@@ -226,6 +226,7 @@ void QtDesktop::sync() {
   }
   if (changed) game_->arrange();
   game_->setTitle(levelSuffix(desktop_.levelName()) + paceSuffix(pace_));
+  result_.keepOnTop();
 }
 
 ScreenWindow* QtDesktop::window(const std::string& screen) const {

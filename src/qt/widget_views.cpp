@@ -21,6 +21,13 @@ constexpr int kTwipsPerPixel = 15;
 // A place and its ruler, in its tooltip and as a screen reader reads it.
 constexpr const char* kRuledTip = "%1（%2）";
 constexpr const char* kRuledName = "%1、%2";
+constexpr const char* kPictureTint =
+    "QToolButton { background-color: %1; border: 2px solid rgba(20, 14, 8, 200);"
+    " border-radius: 6px; }";
+constexpr const char* kCaptionTint =
+    "QToolButton { background-color: #ece9e2; border: 1px solid #8a8578;"
+    " border-left: 9px solid %1; }"
+    " QToolButton:disabled { color: #8a8578; }";
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
 
@@ -198,11 +205,11 @@ void ButtonView::showRuler(int nation) {
     setStyleSheet(QString());
   } else {
     setToolTip(QString(kRuledTip).arg(place, qtext(world::kNationStart[nation].name)));
-    // The chronicle's colour of the nation around the place's picture.
-    const QColor colour = QColor::fromRgb(world::kNationColour[nation]);
-    setStyleSheet(QString("QToolButton { background-color: %1; border: 2px solid "
-                          "rgba(20, 14, 8, 200); border-radius: 6px; }")
-                      .arg(colour.name()));
+    // The chronicle's colour of the nation: around a place's picture, or as
+    // a band beside a place's name, which stays on its own light face.
+    const QString colour = QColor::fromRgb(world::kNationColour[nation]).name();
+    setStyleSheet(button_.caption().empty() ? QString(kPictureTint).arg(colour)
+                                            : QString(kCaptionTint).arg(colour));
   }
   setAccessibleName(accessibleText());
 }

@@ -27,7 +27,15 @@ std::string Program::gameTitle() const {
          (month.size() < 2 ? " " : "") + month + "月" + (level.empty() ? "" : "　" + level);
 }
 
-std::string Program::levelName() const { return level.normal() ? "" : level.rules().name; }
+int Program::playerNation() const {
+  const MainScreen* main = ma1.get();
+  return main ? world::nationIndex(main->mm.caption()) : -1;
+}
+
+std::string Program::levelName() const {
+  // Before the game begins the nation selection shows the level itself.
+  return level.normal() || !ma1.loaded() ? "" : level.rules().name;
+}
 
 bool Program::gameOver() const {
   return en1.shown() || (ma1.loaded() && ma1.get()->Label33.caption() == "ゲームオーバー");

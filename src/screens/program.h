@@ -32,6 +32,7 @@ class Program : public ui::Desktop {
   bool playersStep() const override;
   std::string gameTitle() const override;
   std::string levelName() const override;
+  int playerNation() const override;
   // The ending shown, or "ゲームオーバー" on the status line.
   bool gameOver() const override;
   bool playerInvolved() const override;
