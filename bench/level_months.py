@@ -9,14 +9,18 @@ same player plays the same moves at every level, for MONTHS months, and the
 measure is its territory-months: the territories it held at the close of
 each month, summed (a fallen nation holds none). It prints each seed's
 measure and the total per level, and checks that the levels order
-easy > normal > hard by at least 10 % each.
+easy > normal > hard by at least 10 % each, that a game at normal answers
+exactly as one without a level, and that a game at hard saved halfway and
+loaded goes on exactly as the one never interrupted.
 
     bench/level_months.py build/bench/gunsei-drive [SEEDS] [MONTHS]
 """
 
+import os
 import random
 import subprocess
 import sys
+import tempfile
 
 LEVELS = ("easy", "normal", "hard")
 
@@ -82,6 +86,31 @@ def territory_months(driver, seed, level, months):
     return sum(int(month[2 + player]) for month in last[:months])
 
 
+def run_script(driver, lines):
+    run = subprocess.run([driver], input="\n".join(lines) + "\n", text=True,
+                         capture_output=True, check=False)
+    return run.returncode, run.stdout
+
+
+def normal_is_default(driver, seed, months):
+    """Whether the script at normal answers exactly as without a level."""
+    script = moves(seed, months) + ["history", "get ma1 Label33", "now"]
+    return run_script(driver, ["difficulty normal"] + script) == run_script(driver, script)
+
+
+def hard_save_goes_on(driver, seed, months, folder):
+    """Whether a hard game saved midway and loaded goes on as the whole one."""
+    script = ["difficulty hard"] + moves(seed, months)
+    half = len(script) // 2
+    path = os.path.join(folder, "hard-%d.save" % seed)
+    end = ["history", "get ma1 Label33", "now"]
+    whole = run_script(driver, script[:half] + ["save " + path] + script[half:] + end)
+    if whole[1].rstrip("\n").endswith("ended") and not os.path.exists(path):
+        return True  # over before the save: nothing to compare
+    loaded = run_script(driver, ["load " + path] + script[half:] + end)
+    return whole == loaded
+
+
 def main():
     driver = sys.argv[1]
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -94,11 +123,19 @@ def main():
             totals[level] += value
         print("%4d " % seed + " ".join("%7d" % value for value in row), flush=True)
     print("all  " + " ".join("%7d" % totals[level] for level in LEVELS))
+    checked = range(1, min(seeds, 10) + 1)
+    same = all(normal_is_default(driver, seed, months) for seed in checked)
+    print("normal answers as the game without a level (%d seeds): %s" %
+          (len(checked), "yes" if same else "NO"))
+    with tempfile.TemporaryDirectory() as folder:
+        goes_on = all(hard_save_goes_on(driver, seed, months, folder) for seed in checked)
+    print("hard saved midway goes on as the whole game (%d seeds): %s" %
+          (len(checked), "yes" if goes_on else "NO"))
     easy, normal, hard = (totals[level] for level in LEVELS)
     ordered = easy >= normal * 1.1 and normal >= hard * 1.1
     print("easy/normal %.2f, normal/hard %.2f: %s" %
           (easy / max(normal, 1), normal / max(hard, 1), "ordered" if ordered else "NOT ordered"))
-    return 0 if ordered else 1
+    return 0 if ordered and same and goes_on else 1
 
 
 sys.exit(main())
