@@ -113,7 +113,7 @@ TEST(NationSelection, TheLevelButtonStepsThroughTheLevelsAndSaysWhatEachChanges)
     EXPECT_EQ(program.level.level(), step.level);
     EXPECT_EQ(op2.Command4.caption(), step.caption);
     for (const std::string& line : world::levelChanges(step.level))
-      EXPECT_NE(op2.Label5.caption().find("・" + line), std::string::npos) << line;
+      EXPECT_NE(std::string(op2.Label5.caption()).find("・" + line), std::string::npos) << line;
   }
 }
 
