@@ -21,9 +21,12 @@ constexpr int kTwipsPerPixel = 15;
 // A place and its ruler, in its tooltip and as a screen reader reads it.
 constexpr const char* kRuledTip = "%1（%2）";
 constexpr const char* kRuledName = "%1、%2";
+// A place that cannot be chosen now keeps a faint tint, so that those that
+// can stand out.
 constexpr const char* kPictureTint =
     "QToolButton { background-color: %1; border: 2px solid rgba(20, 14, 8, 200);"
-    " border-radius: 6px; }";
+    " border-radius: 6px; }"
+    " QToolButton:disabled { background-color: %2; border: 2px solid rgba(20, 14, 8, 80); }";
 constexpr const char* kCaptionTint =
     "QToolButton { background-color: #ece9e2; border: 1px solid #8a8578;"
     " border-left: 9px solid %1; }"
@@ -207,9 +210,11 @@ void ButtonView::showRuler(int nation) {
     setToolTip(QString(kRuledTip).arg(place, qtext(world::kNationStart[nation].name)));
     // The chronicle's colour of the nation: around a place's picture, or as
     // a band beside a place's name, which stays on its own light face.
-    const QString colour = QColor::fromRgb(world::kNationColour[nation]).name();
-    setStyleSheet(button_.caption().empty() ? QString(kPictureTint).arg(colour)
-                                            : QString(kCaptionTint).arg(colour));
+    const QColor colour = QColor::fromRgb(world::kNationColour[nation]);
+    const QString faint =
+        QString("rgba(%1, %2, %3, 100)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    setStyleSheet(button_.caption().empty() ? QString(kPictureTint).arg(colour.name(), faint)
+                                            : QString(kCaptionTint).arg(colour.name()));
   }
   setAccessibleName(accessibleText());
 }
