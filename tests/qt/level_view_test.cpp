@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include "qt/pace.h"
 #include "support/desktop_game.h"
 #include "world/levels.h"
 #include "world/scenario.h"
@@ -134,9 +135,11 @@ TEST(LevelView, ThePlayersBattleEndsWithItsResultOverTheGameForAMoment) {
     // Over every layer, inside the window.
     EXPECT_EQ(result->parentWidget(), game.desktop.gameWindow());
     EXPECT_TRUE(game.desktop.gameWindow()->rect().contains(result->geometry()));
-    game.click(game.program.ma1().Command9);
+    // A layer that comes up later lies under it: it is the window's last child.
+    game.click(game.program.ma1().Command1);
+    ASSERT_TRUE(game.program.kin.shown());
     EXPECT_TRUE(result->isVisible());
-    EXPECT_EQ(game.desktop.gameWindow()->childAt(result->geometry().center()), result);
+    EXPECT_EQ(game.desktop.gameWindow()->children().last(), result);
   }
   // Then it goes, whatever the game's pace.
   Game game("9", "11");
