@@ -61,7 +61,7 @@ std::vector<std::string> levelChanges(Level level) {
     lines.push_back("他国は、あなたの領地を守る兵士より多くの兵士がいれば攻め込む" + normalOdds);
   else if (rules.oddsNumerator * normal.oddsDenominator !=
            normal.oddsNumerator * rules.oddsDenominator)
-    lines.push_back("他国があなたの領地に攻め込むのは、守る兵士の" +
+    lines.push_back("他国が攻め込むのは、守る兵士の" +
                     times(rules.oddsNumerator, rules.oddsDenominator) + "の兵士がいるときだけ" +
                     normalOdds);
   if (rules.playerIncome != 100)
