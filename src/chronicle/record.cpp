@@ -102,6 +102,8 @@ Record::~Record() {
   desktop_.removeSavePart(this);
 }
 
+std::string Record::levelName() const { return desktop_.levelName(); }
+
 namespace {
 
 // The screen a slot holds as its class `S`, or null. A slot builds screens of

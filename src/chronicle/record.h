@@ -84,6 +84,8 @@ class Record : public ui::SavePart, public ui::Watcher {
   const std::optional<std::array<int, world::kTerritories>>& rulers() const { return rulers_; }
   // The player's nation; -1 before the game begins.
   int player() const { return player_; }
+  // The level the game is played at, empty at the game's own (its chronicle's title).
+  std::string levelName() const;
 
   void told(const ui::GameEvent& event) override;
   void afterEvent() override;

@@ -508,6 +508,10 @@ void ChronicleWindow::showEvent(QShowEvent*) {
 void ChronicleWindow::hideEvent(QHideEvent*) { record_.setListener(nullptr); }
 
 void ChronicleWindow::follow() {
+  // A game loaded may be played at another level.
+  const std::string level = record_.levelName();
+  setWindowTitle(level.empty() ? "年代記"
+                               : QString("年代記 — %1").arg(QString::fromStdString(level)));
   if (record_.revision() == seen_) return;
   seen_ = record_.revision();
   followMap();

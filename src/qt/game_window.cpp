@@ -156,9 +156,10 @@ void GameWindow::placeLayers() {
                   area.bottom() - kMarkMargin - paceMark_->height() + 1);
 }
 
-void GameWindow::showPace(int pace) {
+void GameWindow::showPace(int pace, const std::string& level) {
   const QString shown = paceSuffix(pace).trimmed();
-  const QString title = shown.isEmpty() ? kGameName : kTitleWithPace.arg(kGameName, shown);
+  const QString state = (levelSuffix(level) + paceSuffix(pace)).trimmed();
+  const QString title = state.isEmpty() ? kGameName : kTitleWithPace.arg(kGameName, state);
   if (windowTitle() != title) setWindowTitle(title);
   if (paceMark_->text() == shown) return;
   paceMark_->setText(shown);

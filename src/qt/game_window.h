@@ -41,10 +41,11 @@ class GameWindow : public QWidget {
   // layers' places and order, those wholly covered hidden, the focus on the
   // top one. Shows the window for its first layer and hides it without any.
   void arrange();
-  // Shows the game's pace (kPaces): after the game's name in the title
-  // ("群星の年代記 — ×4") and on the mark in the window's corner, both
-  // without it at ×1, the rules' own pace.
-  void showPace(int pace);
+  // Shows the game's pace (kPaces) and level: after the game's name in the
+  // title ("群星の年代記 — むずかしい ×4"), the pace also on the mark in the
+  // window's corner; neither shows at ×1, the rules' own pace, nor the level
+  // at the game's own (empty).
+  void showPace(int pace, const std::string& level);
   // The mark of the pace in the window's corner.
   const QLabel* paceMark() const { return paceMark_; }
 

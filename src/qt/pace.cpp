@@ -31,4 +31,8 @@ QString paceSuffix(int pace) {
   return pace > 1 ? QString(" ×%1").arg(pace) : QString();
 }
 
+QString levelSuffix(const std::string& level) {
+  return level.empty() ? QString() : " " + QString::fromStdString(level);
+}
+
 }  // namespace qtview

@@ -5,6 +5,7 @@
 // multiple of the rules' own pace, stepped with + and -.
 
 #include <QString>
+#include <string>
 
 class QKeyEvent;
 
@@ -27,5 +28,8 @@ int steppedPace(int pace, int step);
 // What a window's title adds for the pace: nothing at ×1, " ×2" and so on,
 // " 即" at the fastest.
 QString paceSuffix(int pace);
+// What a window's title adds for the game's level, before the pace: nothing
+// at the game's own level, " むずかしい" and so on at another.
+QString levelSuffix(const std::string& level);
 
 }  // namespace qtview

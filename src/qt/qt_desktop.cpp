@@ -225,7 +225,8 @@ void QtDesktop::sync() {
     }
   }
   if (changed) game_->arrange();
-  game_->showPace(pace_);
+  game_->showPace(pace_, desktop_.levelName());
+  result_.keepOnTop();
 }
 
 ScreenWindow* QtDesktop::window(const std::string& screen) const {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/battle_result.h"
 #include "qt/game_window.h"
 #include "qt/screen_window.h"
 #include "ui/desktop.h"
@@ -42,6 +43,8 @@ class QtDesktop : public QObject {
   // The one top-level window of the game's screens: the parent of the game's
   // dialogs and other windows.
   GameWindow* gameWindow() const { return game_.get(); }
+  // The result of the player's last battle, over the game window a moment.
+  const BattleResult& battleResult() const { return result_; }
 
   // The game's pace: ×1 (the rules' own), ×2, ×4, ×8 or the fastest (kPaces).
   int pace() const { return pace_; }
@@ -87,6 +90,7 @@ class QtDesktop : public QObject {
   int pace_ = 1;
   std::unique_ptr<GameWindow> game_ = std::make_unique<GameWindow>();
   std::map<std::string, ScreenWindow*> windows_;  // the layers, children of game_
+  BattleResult result_{desktop_, game_.get()};
 };
 
 }  // namespace qtview

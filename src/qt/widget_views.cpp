@@ -13,12 +13,27 @@
 #include "qt/fonts.h"
 #include "qt/keys.h"
 #include "qt/pictures.h"
+#include "world/scenario.h"
 
 namespace qtview {
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+
+// A place and its ruler, in its tooltip and as a screen reader reads it.
+constexpr const char* kRuledTip = "%1（%2）";
+constexpr const char* kRuledName = "%1、%2";
+// A place that cannot be chosen now keeps a faint tint, so that those that
+// can stand out.
+constexpr const char* kPictureTint =
+    "QToolButton { background-color: %1; border: 2px solid rgba(20, 14, 8, 200);"
+    " border-radius: 6px; }"
+    " QToolButton:disabled { background-color: %2; border: 2px solid rgba(20, 14, 8, 80); }";
+constexpr const char* kCaptionTint =
+    "QToolButton { background-color: #ece9e2; border: 1px solid #8a8578;"
+    " border-left: 9px solid %1; }"
+    " QToolButton:disabled { color: #8a8578; }";
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
 
@@ -265,19 +280,20 @@ void ButtonView::sync() {
     // takes the key press itself and presses the button as a click does.
     if (const QList<QKeySequence> keys = keysOf(button_); !keys.isEmpty())
       setShortcut(keys.front());
-    // A button without a caption is called by its command.
     const ui::ButtonDesign& design = button_.design();
-    setAccessibleName(spoken(qtext(!caption_.empty()        ? caption_
-                                   : !design.spoken.empty() ? design.spoken
-                                                            : design.tooltip)));
+    setAccessibleName(accessibleText());
     // The rules' tooltip describes the button, where it says more than its name.
     const QString tip = qtext(design.tooltip);
-    setAccessibleDescription(spoken(tip) == accessibleName() ? QString() : tip);
+    setAccessibleDescription(spoken(tip) == ownName() ? QString() : tip);
     setIcon(graphical ? QIcon(pixmap) : QIcon());
     if (graphical) setIconSize(pixmap.deviceIndependentSize().toSize());
     setToolButtonStyle(!graphical         ? Qt::ToolButtonTextOnly
                        : caption_.empty() ? Qt::ToolButtonIconOnly
                                           : Qt::ToolButtonTextUnderIcon);
+  }
+  if (button_.design().place) {
+    const int ruler = button_.screen().placeRuler(button_);
+    if (first_ || ruler != ruler_) showRuler(ruler);
   }
   first_ = false;
   if (isEnabled() != button_.enabled()) setEnabled(button_.enabled());
@@ -290,6 +306,38 @@ void ButtonView::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.state &= ~QStyle::State_HasFocus;
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+QString ButtonView::ownName() const {
+  // A button without a caption is called by its command.
+  const ui::ButtonDesign& design = button_.design();
+  return spoken(qtext(!caption_.empty()        ? caption_
+                      : !design.spoken.empty() ? design.spoken
+                                               : design.tooltip));
+}
+
+QString ButtonView::accessibleText() const {
+  if (!button_.design().place || ruler_ < 0) return ownName();
+  return QString(kRuledName).arg(ownName(), qtext(world::kNationStart[ruler_].name));
+}
+
+void ButtonView::showRuler(int nation) {
+  ruler_ = nation;
+  const QString place = qtext(button_.design().tooltip);
+  if (nation < 0) {
+    setToolTip(place);
+    setStyleSheet(QString());
+  } else {
+    setToolTip(QString(kRuledTip).arg(place, qtext(world::kNationStart[nation].name)));
+    // The chronicle's colour of the nation: around a place's picture, or as
+    // a band beside a place's name, which stays on its own light face.
+    const QColor colour = QColor::fromRgb(world::kNationColour[nation]);
+    const QString faint =
+        QString("rgba(%1, %2, %3, 100)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    setStyleSheet(button_.caption().empty() ? QString(kPictureTint).arg(colour.name(), faint)
+                                            : QString(kCaptionTint).arg(colour.name()));
+  }
+  setAccessibleName(accessibleText());
 }
 
 ImageView::ImageView(ui::Image& image, ClickSink sink, QWidget* parent)

@@ -74,9 +74,17 @@ class ButtonView : public QToolButton, public View {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // A place on a map takes its ruler's colour, and its ruler's name in its
+  // tooltip and in what a screen reader calls it.
+  void showRuler(int nation);
+  // What a screen reader calls it: its own name, and a place's ruler.
+  QString ownName() const;
+  QString accessibleText() const;
+
   ui::Button& button_;
   std::string caption_;
   std::string picture_;
+  int ruler_ = -1;
   bool first_ = true;
 };
 

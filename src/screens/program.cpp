@@ -22,8 +22,19 @@ std::string Program::gameTitle() const {
   if (nation < 0) return {};
   // The month right-aligned in two places, as the calendar shows it.
   const std::string month = main->Label13.caption();
+  const std::string level = levelName();
   return nations->tt(nation).caption() + "　" + main->Label10.caption() + "年" +
-         (month.size() < 2 ? " " : "") + month + "月";
+         (month.size() < 2 ? " " : "") + month + "月" + (level.empty() ? "" : "　" + level);
+}
+
+int Program::playerNation() const {
+  const MainScreen* main = ma1.get();
+  return main ? world::nationIndex(main->mm.caption()) : -1;
+}
+
+std::string Program::levelName() const {
+  // Before the game begins the nation selection shows the level itself.
+  return level.normal() || !ma1.loaded() ? "" : level.rules().name;
 }
 
 bool Program::gameOver() const {

@@ -8,6 +8,7 @@
 #include "screens/front/ending_screen.h"
 #include "screens/front/nation_selection.h"
 #include "screens/front/opening_screen.h"
+#include "screens/game_level.h"
 #include "screens/main/investment_dialog.h"
 #include "screens/main/main_screen.h"
 #include "screens/military/attack_confirmation.h"
@@ -29,6 +30,8 @@ class Program : public ui::Desktop {
   // stopped, the end of turn open.
   bool playersStep() const override;
   std::string gameTitle() const override;
+  std::string levelName() const override;
+  int playerNation() const override;
   // The ending shown, or "ゲームオーバー" on the status line.
   bool gameOver() const override;
   bool playerInvolved() const override;
@@ -47,4 +50,7 @@ class Program : public ui::Desktop {
   Slot<AttackSetup> ma3{*this, "ma3"};
   Slot<AttackConfirmation> ma4{*this, "ma4"};
   Slot<SiegeScreen> ma5{*this, "ma5"};
+
+  // The level the game is played at, ふつう unless the player chose another.
+  GameLevel level{*this};
 };

@@ -51,9 +51,15 @@ void militaryDecision(const Board& board, int i) {
   board.ai.setCaption(targets[static_cast<std::size_t>(pick) - 1]);
   const int ai = world::territoryIndex(board.ai.caption());
 
-  // No attack on the own nation, nor without half as many soldiers again.
+  // No attack on the own nation, nor without half as many soldiers again;
+  // against the player the level sets the odds.
   if (Val(da2.m(ai).caption()) == Val(da2.m(i).caption())) return;
-  if (ui::Int(Val(da3.f(ai).caption()) * 3 / 2) > Val(da3.f(i).caption())) return;
+  int numerator = 3, denominator = 2;
+  if (Val(da2.m(ai).caption()) == Val(ma1.mm.caption())) {
+    numerator = program.level.rules().oddsNumerator;
+    denominator = program.level.rules().oddsDenominator;
+  }
+  if (ui::Int(Val(da3.f(ai).caption()) * numerator / denominator) > Val(da3.f(i).caption())) return;
   if (!forceExists(Val(da3.f(ai).caption()), Val(da3.f(i).caption()))) return;
 
   // The force lies strictly between the defenders and the whole garrison.

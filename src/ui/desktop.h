@@ -96,6 +96,11 @@ class Desktop {
   // The player's nation and the date ("グラドウェン騎士団　1232年 5月"), or
   // empty before the game has begun.
   virtual std::string gameTitle() const { return {}; }
+  // The player's nation (0 to 25), or -1 before the game has begun.
+  virtual int playerNation() const { return -1; }
+  // The level the game is played at, as the player reads it ("むずかしい"),
+  // or empty at the level whose rules are the game's own.
+  virtual std::string levelName() const { return {}; }
   // The game has been won or lost: nothing of it is left to play.
   virtual bool gameOver() const { return false; }
 

@@ -57,6 +57,9 @@ class Screen {
   // chosen, and of the territory whose step is running; null for none.
   virtual const Widget* chosenTerritory() const { return nullptr; }
   virtual const Widget* stepTerritory() const { return nullptr; }
+  // On a screen with a map of territories: the nation (0 to 25) that rules
+  // the territory of a place button, or -1 for none.
+  virtual int placeRuler(const Widget&) const { return -1; }
 
   const std::string& name() const { return name_; }
   const ScreenDesign& design() const { return design_; }

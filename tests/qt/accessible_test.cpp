@@ -13,6 +13,7 @@
 
 #include "qt/chronicle_window.h"
 #include "support/desktop_game.h"
+#include "world/scenario.h"
 
 namespace {
 
@@ -85,13 +86,16 @@ TEST(Accessible, ButtonsAreNamedForTheirCommandsAndTellTheirKeys) {
               QStringList{c.key});
   }
 
-  // The territories of the attack map read by their names.
+  // The territories of the attack map read by their names and their rulers'.
   game.click(main.Command7);
   qtview::ScreenWindow* ma3 = game.desktop.window("ma3");
   AttackSetup& setup = game.program.ma3();
   for (int i = 0; i < 35; ++i)
-    EXPECT_EQ(nameOf(ma3->viewOf(setup.s(i))).toStdString(), setup.s(i).design().tooltip) << i;
-  EXPECT_EQ(nameOf(ma3->viewOf(setup.s(11))), "ルーヴェン城");
+    EXPECT_EQ(nameOf(ma3->viewOf(setup.s(i))).toStdString(),
+              setup.s(i).design().tooltip + "、" +
+                  world::kNationStart[world::kTerritoryStart[i].ruler].name)
+        << i;
+  EXPECT_EQ(nameOf(ma3->viewOf(setup.s(11))), "ルーヴェン城、ルーヴェン帝国");
   EXPECT_EQ(nameOf(ma3->viewOf(setup.Command2)), "キャンセル");
   EXPECT_EQ(accessible(ma3->viewOf(setup.Command2))
                 ->actionInterface()

@@ -14,6 +14,7 @@
 #include "qt/qt_desktop.h"
 #include "screens/program.h"
 #include "support/desktop_game.h"
+#include "world/levels.h"
 #include "world/nation_sets.h"
 
 namespace {
@@ -167,6 +168,25 @@ TEST_F(Help, ItsNationListsAreTheGamesOwn) {
     });
     EXPECT_EQ(std::set<QString>(listed.begin(), listed.end()), expected);
     EXPECT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  }
+}
+
+TEST_F(Help, EachLevelIsDescribedByWhatItChanges) {
+  const QString source = helpSource();
+  for (const world::LevelRules& rules : world::kLevelRules) {
+    SCOPED_TRACE(rules.key);
+    auto list = QRegularExpression(QString("<ul class=\"level-%1\">(.*?)</ul>").arg(rules.key),
+                                   QRegularExpression::DotMatchesEverythingOption)
+                    .match(source);
+    ASSERT_TRUE(list.hasMatch());
+    QStringList told;
+    for (const auto& item : QRegularExpression("<li>([^<]*)</li>").globalMatch(list.captured(1)))
+      told << item.captured(1);
+    QStringList changes;
+    for (const std::string& line : world::levelChanges(rules.level))
+      changes << QString::fromStdString(line);
+    EXPECT_EQ(told, changes);
+    EXPECT_TRUE(source.contains(QString("<b>%1</b>").arg(rules.name)));
   }
 }
 

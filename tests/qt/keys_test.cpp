@@ -81,7 +81,7 @@ TEST(Keys, TheAttackGoesByKeysOnlyWhereTheButtonsAreEnabled) {
   EXPECT_EQ(game.tooltip("ma2", ma2.Command1), "攻撃します [1]");
   EXPECT_EQ(game.tooltip("ma2", ma2.Command15), "この戦いから退きます [5]");
   EXPECT_EQ(ma2.Command1.design().tooltip, "攻撃します");
-  EXPECT_EQ(game.tooltip("ma3", ma3.s(11)), "ルーヴェン城");
+  EXPECT_EQ(game.tooltip("ma3", ma3.s(11)), "ルーヴェン城（ルーヴェン帝国）");
 
   // While the opening dialogue runs both rows are off: 1 presses nothing.
   game.press("ma2", Qt::Key_1);

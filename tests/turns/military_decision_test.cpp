@@ -9,6 +9,7 @@
 
 #include "screens/program.h"
 #include "ui/convert.h"
+#include "world/levels.h"
 #include "world/neighbours.h"
 #include "world/scenario.h"
 #include "world/target_draws.h"
@@ -219,5 +220,38 @@ TEST_F(MilitaryDecisionTest, HandsTheAttackToTheBattleOrTheSiege) {
       EXPECT_EQ(fresh.ma2().Label8.caption(), "30");
       EXPECT_EQ(fresh.ma2().Label10.caption(), "60");
     }
+  }
+}
+
+TEST_F(MilitaryDecisionTest, TheLevelSetsTheOddsAgainstThePlayerAlone) {
+  struct Case {
+    world::Level level;
+    const char* attackers;
+    const char* defenderNation;  // 9 is the player's
+    bool attack;
+  } cases[] = {
+      {world::Level::Easy, "250", "9", true},
+      {world::Level::Easy, "249", "9", false},
+      {world::Level::Normal, "150", "9", true},
+      {world::Level::Normal, "149", "9", false},
+      // Any more soldiers than the defenders, when a force fits between them.
+      {world::Level::Hard, "149", "9", true},
+      {world::Level::Hard, "102", "9", true},
+      {world::Level::Hard, "101", "9", false},
+      // Between computer nations the odds stay at half as many again.
+      {world::Level::Easy, "150", "1", true},
+      {world::Level::Hard, "149", "1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(world::rulesOf(c.level).key) + " " + c.attackers + " against " +
+                 c.defenderNation);
+    Phase step;
+    step.program.level.set(c.level);
+    step.da2.m(1).setCaption(c.defenderNation);
+    step.border(c.attackers, "100");
+    step.queue({0, 0, 0, pick(101, 1000), pick(40, 150)});
+    turns::militaryDecision(step.program, 0);
+    EXPECT_EQ(step.ma1.t.caption(), c.attack ? "101" : "");
+    EXPECT_EQ(step.ma1.Timer2.enabled(), !c.attack);
   }
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "chronicle/record.h"
+#include "screens/game_level.h"
 #include "ui/convert.h"
 #include "ui/save_game.h"
 
@@ -160,6 +161,12 @@ const chronicle::Record& Script::record() const {
   return *record;
 }
 
+GameLevel& Script::gameLevel() const {
+  for (ui::SavePart* part : desktop_.saveParts())
+    if (auto* level = dynamic_cast<GameLevel*>(part)) return *level;
+  throw Error("this program has no levels");
+}
+
 void Script::execute(const std::vector<std::string>& w) {
   const std::string& command = w[0];
   if (command == "start") {
@@ -280,6 +287,12 @@ void Script::execute(const std::vector<std::string>& w) {
     } catch (const ui::SaveError& error) {
       throw Error(w[1] + ": " + error.what());
     }
+  } else if (command == "difficulty") {
+    expect(w, 2, "difficulty easy|normal|hard");
+    const std::optional<world::Level> level = world::levelNamed(w[1]);
+    if (!level) throw Error("no such level: " + w[1] + " (easy, normal or hard)");
+    if (!desktop_.loadedScreens().empty()) throw Error("difficulty comes before the game starts");
+    gameLevel().set(*level);
   } else if (command == "now") {
     expect(w, 1, "now");
     out_ << desktop_.now() << '\n';

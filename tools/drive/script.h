@@ -10,6 +10,8 @@
 
 #include "ui/desktop.h"
 
+class GameLevel;
+
 namespace chronicle {
 class Record;
 }
@@ -36,6 +38,8 @@ class Script {
   ui::Widget& widget(ui::Screen& screen, const std::string& spec);
   // The record of the game, for history and messages.
   const chronicle::Record& record() const;
+  // The level of the game, for difficulty.
+  GameLevel& gameLevel() const;
 
   ui::Desktop& desktop_;
   std::ostream& out_;

@@ -2,7 +2,12 @@
 #pragma once
 
 // The choice of the player's nation: one nation at a time, its name and
-// portrait; up and down step through all 26, start opens the main screen.
+// portrait, its territories on a small map and what it starts with; up and
+// down step through all 26, the level button through the levels, start opens
+// the main screen.
+
+#include <memory>
+#include <vector>
 
 #include "ui/screen.h"
 
@@ -56,11 +61,53 @@ class NationSelection : public ui::Screen {
   // Redraws the name and portrait of the chosen nation.
   ui::Timer Timer1{this, "Timer1", {.interval = 100}, [this] { Timer1_Timer(); }};
 
+  // The continent, small; Shape1 to Shape35 mark the chosen nation's
+  // territories on it.
+  ui::Image Image3{
+      this, "Image3", {.at = {240, 2760, 3600, 2700}, .picture = "da1.Image1", .stretch = true}};
+  // What the chosen nation starts with at the chosen level.
+  ui::Label Label6{this, "Label6", number(5640, "領地")};
+  ui::Label Label7{this, "Label7", numberValue(5640, &Label6)};
+  ui::Label Label8{this, "Label8", number(6060, "兵士")};
+  ui::Label Label9{this, "Label9", numberValue(6060, &Label8)};
+  ui::Label Label10{this, "Label10", number(6480, "資金")};
+  ui::Label Label11{this, "Label11", numberValue(6480, &Label10)};
+  // The level of the game: each click chooses the next one.
+  ui::Button Command4{this,
+                      "Command4",
+                      {.at = {4800, 6240, 2775, 495},
+                       .caption = "難易度：ふつう",
+                       .tooltip = "難易度を変える",
+                       .font = {ui::kGothic, 12},
+                       .keys = "L"},
+                      [this] { Command4_Click(); }};
+  // What the chosen level changes, a line a change.
+  ui::Label Label5{this,
+                   "Label5",
+                   {.at = {4200, 6840, 7560, 1800},
+                    .font = {ui::kGothic, 10.5},
+                    .fore = {ui::kWhite},
+                    .transparent = true}};
+
+  // The marks of the small map, one per territory.
+  const std::vector<std::unique_ptr<ui::Shape>>& marks() const { return marks_; }
+
+  void Form_Load() override;
+
  private:
+  static ui::LabelDesign number(int top, const char* caption);
+  static ui::LabelDesign numberValue(int top, const ui::Label* heading);
+
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
+  void Command4_Click();
   void Timer1_Timer();
+  // The small map, the numbers and the level as they stand.
+  void showChoice(int nation);
+  // The chosen level's starting soldiers and funds on the player's territories.
+  void startAtLevel(int nation);
 
   Program& program_;
+  std::vector<std::unique_ptr<ui::Shape>> marks_;
 };

@@ -159,7 +159,7 @@ void MainScreen::Timer1_Timer() {
   count1.setCaption(Val(count1.caption()) + 1);
   if (const int i = world::territoryIndex(count1.caption()); i >= 0) {
     if (std::optional<double> income = monthlyIncome(i))
-      da3.d(i).setCaption(Val(da3.d(i).caption()) + *income);
+      da3.d(i).setCaption(Val(da3.d(i).caption()) + levelled(i, *income));
     refreshPanel(i);
     Timer2.setEnabled(true);
     Timer1.setEnabled(false);
@@ -196,6 +196,15 @@ std::optional<double> MainScreen::monthlyIncome(int i) {
     return Int(2 * port) - Int(Val(CStrSingle(x)) + 1);
   }
   return std::nullopt;
+}
+
+double MainScreen::levelled(int i, double income) {
+  const world::LevelRules& rules = program_.level.rules();
+  const bool players = Val(program_.da2().m(i).caption()) == Val(mm.caption());
+  const int percent = players ? rules.playerIncome : rules.computerIncome;
+  // A December whose port costs more than it brings is no income to scale.
+  if (percent == 100 || income <= 0) return income;
+  return Int(income * percent / 100);
 }
 
 void MainScreen::closeMonth() {

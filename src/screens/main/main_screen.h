@@ -254,6 +254,8 @@ class MainScreen : public ui::Screen {
   void viewRegion(int region);
   // What territory i earns this month, or nothing in a month without income.
   std::optional<double> monthlyIncome(int i);
+  // The income as the game's level books it on territory i.
+  double levelled(int i, double income);
   void closeMonth();
 
   ui::LabelDesign heading(int row, const char* caption);

@@ -110,6 +110,11 @@ ui::ButtonDesign AttackSetup::step(int column, int row, const char* caption, ui:
           .in = in};
 }
 
+ui::Rect AttackSetup::place(int i) {
+  const TerritoryButton& button = kButtons[i];
+  return {button.left, button.top, kButtonSize, kButtonSize};
+}
+
 bool AttackSetup::confirming() const { return program_.ma4.loaded(); }
 
 void AttackSetup::Form_Load() {
@@ -137,6 +142,13 @@ int AttackSetup::target() const {
   // An empty caption is a choice not made yet, not territory 0.
   if (Label10.caption().empty()) return -1;
   return world::territoryIndex(Label10.caption());
+}
+
+int AttackSetup::placeRuler(const ui::Widget& place) const {
+  const TerritoryEconomy* da2 = program_.da2.get();
+  for (int i = 0; da2 && i < world::kTerritories; ++i)
+    if (&s(i) == &place) return world::nationIndex(da2->m(i).caption());
+  return -1;
 }
 
 const ui::Widget* AttackSetup::chosenTerritory() const {

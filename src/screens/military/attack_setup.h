@@ -23,10 +23,14 @@ class AttackSetup : public ui::Screen {
   void Form_Load() override;
   void cancel() override { Command2_Click(); }
   const ui::Widget* chosenTerritory() const override;
+  int placeRuler(const ui::Widget& place) const override;
   const ui::Widget* stepTerritory() const override;
 
   // The territory button for territory i, s0 to s34.
   ui::Button& s(int i) const { return *s_.at(static_cast<std::size_t>(i)); }
+  // Where the map's picture lies in Frame3, and territory i's button on it.
+  static constexpr ui::Rect kMap{480, 360, 8010, 7620};
+  static ui::Rect place(int i);
   // The neighbour lines of the map, Line1 to Line48.
   const std::vector<std::unique_ptr<ui::Line>>& lines() const { return lines_; }
 
@@ -47,7 +51,7 @@ class AttackSetup : public ui::Screen {
 
   // The map of the continent with the territory buttons.
   ui::Frame Frame3{this, "Frame3", {.at = {120, 600, 8610, 8280}}};
-  ui::Image Image1{this, "Image1", {.at = {480, 360, 8010, 7620}, .stretch = true, .in = &Frame3}};
+  ui::Image Image1{this, "Image1", {.at = kMap, .stretch = true, .in = &Frame3}};
 
   // The chosen target, framed by Shape1.
   ui::Shape Shape1{this, "Shape1", {.at = {8850, 720, 3030, 720}, .borderWidth = 2}};

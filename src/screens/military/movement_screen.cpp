@@ -101,6 +101,13 @@ int MovementScreen::destination() const {
   return dest >= 0 && x(dest).enabled() ? dest : -1;
 }
 
+int MovementScreen::placeRuler(const ui::Widget& place) const {
+  const TerritoryEconomy* da2 = program_.da2.get();
+  for (int i = 0; da2 && i < world::kTerritories; ++i)
+    if (&x(i) == &place) return world::nationIndex(da2->m(i).caption());
+  return -1;
+}
+
 const ui::Widget* MovementScreen::chosenTerritory() const {
   const int dest = destination();
   return dest < 0 ? nullptr : &x(dest);

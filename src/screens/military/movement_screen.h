@@ -21,6 +21,7 @@ class MovementScreen : public ui::Screen {
   void Form_Load() override;
   void cancel() override;
   const ui::Widget* chosenTerritory() const override;
+  int placeRuler(const ui::Widget& place) const override;
 
   // The destination's name once one is chosen, the prompt until then.
   ui::Frame Frame7{this, "Frame7", {.at = {120, 120, 11760, 1335}}};

@@ -7,6 +7,7 @@
 
 #include "screens/program.h"
 #include "ui/convert.h"
+#include "world/levels.h"
 
 namespace {
 
@@ -82,6 +83,47 @@ TEST(PlayerClock, BooksEachMonthsIncome) {
     EXPECT_EQ(clock.ma1.Label31.caption(), c.funds);  // the panel shows the funds after income
     const float next = clock.program.random().Rnd();
     EXPECT_EQ(next, c.drawsLeft && !c.draws.empty() ? c.draws.front() : 0.125f);
+  }
+}
+
+TEST(PlayerClock, TheLevelScalesTheIncomeOfThePlayerOrOfTheComputer) {
+  struct Case {
+    world::Level level;
+    const char* month;
+    const char* ruler;  // 9 is the player's
+    const char* port;
+    std::vector<float> draws;
+    const char* funds;  // after the tick, from 1000
+  } cases[] = {
+      // Commerce 101: one and a half times 101, rounded down, is 151.
+      {world::Level::Easy, "1", "9", "0", {}, "1151"},
+      {world::Level::Easy, "1", "2", "0", {}, "1101"},
+      {world::Level::Normal, "1", "9", "0", {}, "1101"},
+      {world::Level::Hard, "1", "9", "0", {}, "1101"},
+      {world::Level::Hard, "1", "2", "0", {}, "1151"},
+      // Agriculture 100 in July earns 133; its half again is 199.
+      {world::Level::Easy, "7", "9", "0", {}, "1199"},
+      // A port of 10 costs 1 more than it brings in December: a cost stays a cost.
+      {world::Level::Easy, "12", "9", "10", {0.5f}, "999"},
+      {world::Level::Hard, "12", "2", "10", {0.5f}, "999"},
+      // A port of 230 brings 439, and the draw is the same one as ever.
+      {world::Level::Hard, "12", "2", "230", {0.5f}, "1658"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(world::rulesOf(c.level).key) + " month " + c.month + " ruler " +
+                 c.ruler);
+    Clock clock(c.month, 5);
+    clock.program.level.set(c.level);
+    clock.da2.m(5).setCaption(c.ruler);
+    clock.da2.r(5).setCaption("101");
+    clock.da2.u(5).setCaption("100");
+    clock.da2.z(5).setCaption(c.port);
+    clock.da3.d(5).setCaption("1000");
+    for (float draw : c.draws) clock.program.random().queue(draw);
+    clock.program.random().queue(0.125f);
+    clock.tick();
+    EXPECT_EQ(clock.da3.d(5).caption(), c.funds);
+    EXPECT_EQ(clock.program.random().Rnd(), 0.125f);
   }
 }
 
