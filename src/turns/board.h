@@ -10,6 +10,7 @@
 
 #include "ui/desktop.h"
 #include "ui/widget.h"
+#include "world/levels.h"
 #include "world/territory_economy.h"
 #include "world/territory_strength.h"
 
@@ -30,6 +31,8 @@ struct Board {
   ui::Label& Label35;  // the armament the computer's attack sends
   ui::Timer& Timer1;
   ui::Timer& Timer2;
+  // What the level the game is played at changes.
+  const world::LevelRules& level;
   // Hands territory i to the player.
   std::function<void(int i)> playerStep;
   // Opens the battle screen (an attack on the player) or the siege screen.

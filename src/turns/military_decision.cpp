@@ -55,9 +55,9 @@ void militaryDecision(const Board& board, int i) {
   // against the player the level sets the odds.
   if (Val(da2.m(ai).caption()) == Val(da2.m(i).caption())) return;
   int numerator = 3, denominator = 2;
-  if (Val(da2.m(ai).caption()) == Val(ma1.mm.caption())) {
-    numerator = program.level.rules().oddsNumerator;
-    denominator = program.level.rules().oddsDenominator;
+  if (Val(da2.m(ai).caption()) == Val(board.mm.caption())) {
+    numerator = board.level.oddsNumerator;
+    denominator = board.level.oddsDenominator;
   }
   if (ui::Int(Val(da3.f(ai).caption()) * numerator / denominator) > Val(da3.f(i).caption())) return;
   if (!forceExists(Val(da3.f(ai).caption()), Val(da3.f(i).caption()))) return;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chronicle/record.h"
 #include "qt/chronicle_window.h"
 #include "support/desktop_game.h"
 #include "world/scenario.h"
@@ -160,7 +161,8 @@ TEST(Accessible, TheWindowIsAFrameNamedForTheGameWithItsScreensAsNamedPanesAndDi
 
 TEST(Accessible, TheChronicleIsAFrameOfItsOwn) {
   Game game("9", "11");
-  qtview::ChronicleWindow* chronicle = qtview::ChronicleWindow::open(game.program.record);
+  chronicle::Record record(game.program);
+  qtview::ChronicleWindow* chronicle = qtview::ChronicleWindow::open(record);
   QAccessibleInterface* face = accessible(chronicle);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->role(), QAccessible::Window);

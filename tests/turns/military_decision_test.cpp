@@ -250,7 +250,7 @@ TEST_F(MilitaryDecisionTest, TheLevelSetsTheOddsAgainstThePlayerAlone) {
     step.da2.m(1).setCaption(c.defenderNation);
     step.border(c.attackers, "100");
     step.queue({0, 0, 0, pick(101, 1000), pick(40, 150)});
-    turns::militaryDecision(step.program, 0);
+    turns::militaryDecision(step.program.ma1().board(), 0);
     EXPECT_EQ(step.ma1.t.caption(), c.attack ? "101" : "");
     EXPECT_EQ(step.ma1.Timer2.enabled(), !c.attack);
   }

@@ -236,6 +236,7 @@ turns::Board MainScreen::board() {
           .Label35 = Label35,
           .Timer1 = Timer1,
           .Timer2 = Timer2,
+          .level = program_.level.rules(),
           .playerStep = [this](int i) { playerStep(i); },
           .showBattle = [this] { program_.ma2.show(); },
           .showSiege = [this] { program_.ma5.show(); }};
