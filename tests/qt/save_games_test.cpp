@@ -212,9 +212,11 @@ TEST_F(SaveGames, AFailedWriteIsToldAndARefusedFileChangesNothing) {
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write("gunsei-save 1\ngame 0.1\nclock 5\ncheck 0\n");
   junk.close();
-  std::optional<QString> error = desk.saves.read(junk.fileName());
+  std::optional<ui::SaveError> error = desk.saves.read(junk.fileName());
   ASSERT_TRUE(error.has_value());
-  EXPECT_TRUE(error->contains("check does not match")) << error->toStdString();
+  EXPECT_NE(std::string(error->what()).find("check does not match"), std::string::npos)
+      << error->what();
+  EXPECT_EQ(error->reason(), ui::SaveError::Reason::Damaged);
   EXPECT_TRUE(play::describe(desk.program) == before);
 }
 
