@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -12,6 +13,9 @@
 namespace ui {
 
 namespace {
+
+// The most one write call takes.
+constexpr std::size_t kChunk = 1024 * 1024;
 
 WriteFault& fault() {
   static WriteFault injected;
@@ -76,8 +80,9 @@ void writeFileAtomically(const std::string& path, std::string_view text,
   // mkostemp makes the file private; a save is as readable as any other file.
   if (::fchmod(fd, 0644) != 0) fail(WriteStep::Create, true);
   for (std::size_t done = 0; done < text.size();) {
+    const std::size_t chunk = std::min(text.size() - done, kChunk);
     const ssize_t written =
-        injected(WriteStep::Write) ? -1 : ::write(fd, text.data() + done, text.size() - done);
+        injected(WriteStep::Write) ? -1 : ::write(fd, text.data() + done, chunk);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) fail(WriteStep::Write, true);
     if (written == 0) {

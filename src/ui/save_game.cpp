@@ -366,7 +366,10 @@ class Loader {
   // Keeps the lines of the desktop's own parts and of `wanted`; any other
   // part is read and passed over.
   Loader(Desktop& desktop, std::string_view body, std::string wanted = {})
-      : desktop_(desktop), in_(body), wanted_(std::move(wanted)) {}
+      : desktop_(desktop),
+        in_(body),
+        wanted_(std::move(wanted)),
+        budget_(std::max<std::size_t>(1024 * 1024, 4 * body.size())) {}
 
   // The lines of the part `name` once read (none when the file has none).
   std::vector<std::string> takePart(const std::string& name) {
@@ -406,7 +409,7 @@ class Loader {
       }
     }
     auto shared = std::make_shared<std::vector<std::unique_ptr<Screen>>>(std::move(screens));
-    return [this, now, ended, random, shared, applies]() mutable {
+    return [this, now, ended, random, shared, applies = std::move(applies)]() mutable {
       desktop_.restore(now, ended, std::move(random), std::move(*shared));
       for (auto& apply : applies)
         if (apply) apply();
@@ -560,8 +563,15 @@ class Loader {
       return;
     }
     std::vector<std::string>& lines = parts_[name];
-    lines.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) lines.push_back(in_.unescaped(in_.raw()));
+    lines.reserve(std::min(count, budget_ / sizeof(std::string)));
+    for (std::size_t i = 0; i < count; ++i) {
+      lines.push_back(in_.unescaped(in_.raw()));
+      // Each line kept costs its place in the list beside its text: a file of
+      // many short lines must not take many times its size.
+      const std::size_t cost = sizeof(std::string) + lines.back().size();
+      if (cost > budget_) in_.fail("more lines in its parts than a saved game holds");
+      budget_ -= cost;
+    }
   }
 
   // A picture is named by the widget that holds it at design time.
@@ -592,6 +602,7 @@ class Loader {
   Desktop& desktop_;
   Reader in_;
   std::string wanted_;
+  std::size_t budget_;  // bytes the parts' lines may still take
   std::map<std::string, std::vector<std::string>> parts_;
   // Screens built from their designs to check the pictures named.
   std::map<std::string, std::unique_ptr<Screen>> built_;
