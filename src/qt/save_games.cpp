@@ -229,9 +229,9 @@ bool SaveGames::autosave() {
   } catch (const ui::SaveError& error) {
     std::fprintf(stderr, "gunsei: the autosave %s failed: %s\n", localPath(autosavePath()).c_str(),
                  error.what());
-    showNotice(QString(kAutosaveFailedNotice).arg(reasonText(error.reason())), kToldMs);
     if (!std::exchange(autosaveFailed_, true))
-      tell(kAutosaveFailed, autosavePath() + "\n" + reasonText(error.reason()));
+      tell(kAutosaveFailed, reasonText(error.reason()) + "\n" + autosavePath());
+    showNotice(QString(kAutosaveFailedNotice).arg(reasonText(error.reason())), kToldMs);
     return false;
   }
   autosaveFailed_ = false;
@@ -328,7 +328,7 @@ void SaveGames::continueGame() {
   const QString path = offered_;
   dropOffer();
   if (std::optional<ui::SaveError> error = read(path))
-    tell(kNotLoaded, path + "\n" + reasonText(error->reason()));
+    tell(kNotLoaded, reasonText(error->reason()) + "\n" + path);
   else
     showNotice(QString(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
 }
@@ -383,8 +383,10 @@ void SaveGames::placeNotice() {
   QWidget* window = notice_->parentWidget();
   const int width = std::min(window->width() - 40, 720);
   const int height = notice_->heightForWidth(width);
-  notice_->setGeometry((window->width() - width) / 2, window->height() - height - 100, width,
-                       height);
+  // At the foot of the window, over the status line; above the offer while it stands.
+  int top = window->height() - height - 8;
+  if (offer_ && offer_->isVisible()) top = offer_->mapTo(window, QPoint(0, 0)).y() - height - 12;
+  notice_->setGeometry((window->width() - width) / 2, top, width, height);
   notice_->raise();
 }
 
@@ -421,11 +423,11 @@ void SaveGames::saveByDialog() {
   QString path = dialog.selectedFiles().first();
   if (!path.endsWith(".save")) path += ".save";
   if (isAutosaveName(path)) {
-    tell(kNotSaved, path + "\n" + kAutosaveName);
+    tell(kNotSaved, kAutosaveName + ("\n" + path));
     return;
   }
   if (std::optional<ui::SaveError> error = write(path))
-    tell(kNotSaved, path + "\n" + reasonText(error->reason()));
+    tell(kNotSaved, reasonText(error->reason()) + "\n" + path);
   else
     showNotice(QString(kSaved).arg(QFileInfo(path).fileName()), kDoneMs);
 }
@@ -440,14 +442,15 @@ void SaveGames::loadByDialog() {
   }
   if (path.isEmpty()) return;
   if (std::optional<ui::SaveError> error = read(path))
-    tell(kNotLoaded, path + "\n" + reasonText(error->reason()));
+    tell(kNotLoaded, reasonText(error->reason()) + "\n" + path);
   else
     showNotice(QString(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
 }
 
 void SaveGames::tell(const QString& title, const QString& text) {
   ClockPause pause(view_);
-  QMessageBox::warning(dialogParent(), title, text);
+  // The title again in the text: not every desktop shows a dialog's title.
+  QMessageBox::warning(dialogParent(), title, title + "\n" + text);
 }
 
 }  // namespace qtview
