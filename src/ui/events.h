@@ -7,6 +7,8 @@
 // none), so the record, the view's comforts and the tests read the same thing
 // whatever language the player reads.
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace ui {
@@ -19,6 +21,11 @@ struct GameEvent {
     // The player gave a command of the main screen: `detail` is its button's
     // number (Command7: 7); `to` the territory whose step it is.
     Command,
+    // The investment dialog carried out its command on territory `to`:
+    // `detail` is the command's code (1 commerce, 2 agriculture, 3 port,
+    // 4 castle, 5 armament, 6 the people, 9 conscription), `soldiers` the
+    // amount spent.
+    Invested,
     // Territory `from` of nation `nation` attacks `to` of nation `other` with
     // `soldiers`, all as they stand when the attack is made. `player` when the
     // player fights it on the battle screen (as attacker or defender), false
@@ -54,6 +61,12 @@ struct GameEvent {
   bool player = false;
 
   bool operator==(const GameEvent&) const = default;
+
+  // A value of the game's tables as an event's whole number: 0 for one that
+  // is not finite or lies beyond an int.
+  static int whole(double value) {
+    return std::isfinite(value) && std::abs(value) < INT_MAX ? static_cast<int>(value) : 0;
+  }
 };
 
 // Told by the desktop; each member does nothing unless overridden. Watching

@@ -22,3 +22,13 @@ TerritoryEconomy::TerritoryEconomy(Program& program)
                         [](const TerritoryStart& row) { return ui::CStr(row.agriculture); })),
       z(this, "z",
         territoryColumn(5400, 960, [](const TerritoryStart& row) { return ui::CStr(row.port); })) {}
+
+void tellChange(ui::Desktop& desktop, const TerritoryEconomy& da2, int i, int was) {
+  const int is = world::nationIndex(da2.m(i).caption());
+  if (is == was) return;
+  desktop.tell({.kind = ui::GameEvent::Kind::Change, .to = i, .nation = is, .other = was});
+  if (was < 0) return;
+  for (int j = 0; j < world::kTerritories; ++j)
+    if (world::nationIndex(da2.m(j).caption()) == was) return;
+  desktop.tell({.kind = ui::GameEvent::Kind::Fall, .nation = was});
+}

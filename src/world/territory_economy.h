@@ -4,6 +4,7 @@
 // The data screen `da2`, never shown: the first half of the territory table,
 // one label per territory in each column.
 
+#include "ui/desktop.h"
 #include "ui/screen.h"
 
 class Program;
@@ -18,3 +19,8 @@ class TerritoryEconomy : public ui::Screen {
   ui::WidgetArray<ui::Label> u;  // agriculture
   ui::WidgetArray<ui::Label> z;  // port; 0 where the territory has none
 };
+
+// Tells the desktop that territory i, ruled before by nation `was`, has passed
+// to the nation da2 now names for it, and that `was` has fallen when it rules
+// nothing more.
+void tellChange(ui::Desktop& desktop, const TerritoryEconomy& da2, int i, int was);

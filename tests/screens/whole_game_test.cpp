@@ -8,8 +8,11 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "screens/program.h"
+#include "support/event_log.h"
 
 namespace {
 
@@ -80,6 +83,62 @@ class RandomPlayer {
   std::mt19937 pick_;
 };
 
+// The story the rules tell holds together: each attack ends as the one made,
+// with nothing but its battle's commands in between; a change of ruler comes
+// right after the attack that took the territory, a fall right after the
+// change that took the nation's last territory; the months close one after
+// another; the game's end is told last.
+void expectAStoryThatHoldsTogether(const std::vector<ui::GameEvent>& events) {
+  using Kind = ui::GameEvent::Kind;
+  const ui::GameEvent* attack = nullptr;  // made and not yet ended
+  const ui::GameEvent* month = nullptr;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const ui::GameEvent& e = events[i];
+    const ui::GameEvent* before = i > 0 ? &events[i - 1] : nullptr;
+    SCOPED_TRACE("event " + std::to_string(i));
+    if (attack) {
+      ASSERT_TRUE(e.kind == Kind::BattleAction || e.kind == Kind::AttackEnded);
+    }
+    switch (e.kind) {
+      case Kind::AttackMade:
+        EXPECT_NE(e.nation, e.other);
+        attack = &e;
+        break;
+      case Kind::AttackEnded:
+        ASSERT_TRUE(attack);
+        EXPECT_EQ(std::tie(e.from, e.to, e.nation, e.other, e.soldiers, e.player),
+                  std::tie(attack->from, attack->to, attack->nation, attack->other,
+                           attack->soldiers, attack->player));
+        attack = nullptr;
+        break;
+      case Kind::BattleAction:
+        EXPECT_TRUE(attack && attack->player);
+        break;
+      case Kind::Change:
+        ASSERT_TRUE(before && before->kind == Kind::AttackEnded && before->fell);
+        EXPECT_EQ(std::tie(e.to, e.nation, e.other),
+                  std::tie(before->to, before->nation, before->other));
+        break;
+      case Kind::Fall:
+        ASSERT_TRUE(before && before->kind == Kind::Change);
+        EXPECT_EQ(e.nation, before->other);
+        break;
+      case Kind::MonthClosed:
+        if (month) {
+          EXPECT_EQ(e.year * 12 + e.month, month->year * 12 + month->month + 1);
+        }
+        month = &e;
+        break;
+      case Kind::Victory:
+      case Kind::Defeat:
+        EXPECT_EQ(i + 1, events.size());
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 TEST(WholeGame, RandomPlayersPlayToTheEndWithoutStalling) {
   int battles = 0, sieges = 0;
   for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -91,6 +150,7 @@ TEST(WholeGame, RandomPlayersPlayToTheEndWithoutStalling) {
     program.op2().Label2.setCaption(std::to_string(seed * 7 % 26));
     program.click(program.op2().Command3);
     RandomPlayer player(program, seed);
+    support::EventLog log(program);
     // Twenty years at the most; a random player usually loses long before.
     while (!program.ended() && program.now() < 20LL * 12 * 80000) {
       const bool sieging = program.ma5.shown();
@@ -102,6 +162,15 @@ TEST(WholeGame, RandomPlayersPlayToTheEndWithoutStalling) {
     }
     EXPECT_GT(player.steps, 0);
     battles += player.battles;
+    expectAStoryThatHoldsTogether(log.events);
+    EXPECT_EQ(log.of(ui::GameEvent::Kind::PlayersStep).size(),
+              static_cast<std::size_t>(player.steps));
+    EXPECT_FALSE(log.of(ui::GameEvent::Kind::Change).empty());
+    if (program.ended()) {
+      EXPECT_EQ(
+          log.of(ui::GameEvent::Kind::Defeat).size() + log.of(ui::GameEvent::Kind::Victory).size(),
+          1u);
+    }
   }
   // The games went through the player's attacks and the computer's sieges.
   EXPECT_GT(battles, 0);

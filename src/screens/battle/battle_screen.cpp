@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/battle/battle_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "screens/program.h"
@@ -136,6 +137,13 @@ void BattleScreen::Form_Load() {
     Label13.setCaption(cell(da2.n, t));
     Label22.setCaption(Val(cell(da3.q, t)));
   }
+  program_.tell({.kind = ui::GameEvent::Kind::AttackMade,
+                 .from = source(),
+                 .to = t,
+                 .nation = a,
+                 .other = d,
+                 .soldiers = ui::GameEvent::whole(Val(Label7.caption())),
+                 .player = true});
 }
 
 void BattleScreen::Timer1_Timer() {
@@ -226,6 +234,7 @@ void BattleScreen::action(bool attackerActs, ui::Timer& running, ui::Timer& repl
     } else if (phase == "2") {
       side.enemySpeech.setCaption(line(charge ? kChargeAnswers : kAttackAnswers, r));
     } else if (phase == "3") {
+      acted(code, attackerActs);
       combat(side, charge);
       afterCombat(running, &replyTimer, endTimer);
     }
@@ -238,6 +247,7 @@ void BattleScreen::action(bool attackerActs, ui::Timer& running, ui::Timer& repl
     } else if (n == 2) {
       side.enemySpeech.setCaption("裏切りか？");
     } else if (n == 3) {
+      acted(code, attackerActs);
       // The traitors change sides; an enemy driven below none keeps one soldier.
       side.own.setCaption(Val(side.own.caption()) + k);
       side.enemy.setCaption(Val(side.enemy.caption()) - k);
@@ -257,6 +267,7 @@ void BattleScreen::action(bool attackerActs, ui::Timer& running, ui::Timer& repl
       else
         Label18.setCaption("ん、曲者が我が陣に混ざっておる");
     } else if (phase == "2") {
+      acted(code, attackerActs);
       if (attackerActs)
         castleDestruction(r);
       else
@@ -285,6 +296,7 @@ void BattleScreen::reply(bool attackerActs, ui::Timer& running, ui::Timer& endTi
   } else if (phase == "2") {
     side.enemySpeech.setCaption(line(kAttackAnswers, r));
   } else if (phase == "3") {
+    acted("1", attackerActs);
     combat(side, false);
     afterCombat(running, nullptr, endTimer);
   }
@@ -381,8 +393,10 @@ void BattleScreen::attackerRetreat(const std::string& phase, double r) {
   } else if (phase == "2") {
     Label21.setCaption(line(kRetreatTaunts, r));
   } else if (phase == "3") {
+    acted("5", true);
     pay(Label7, program_.random(), 30);
     floorAt(Label7, "0");
+    ended(false);
     keepTarget();
     // The survivors go home with what is left of their armament.
     if (const int src = source(); src >= 0) {
@@ -403,6 +417,7 @@ void BattleScreen::defenderRetreat(const std::string& phase, double r) {
   } else if (phase == "2") {
     Label18.setCaption(line(kRetreatGloats, r));
   } else if (phase == "3") {
+    acted("5", false);
     pay(Label10, program_.random(), 30);
     floorAt(Label10, "0");
     // The refuge is the first other territory of the player's nation.
@@ -418,6 +433,7 @@ void BattleScreen::defenderRetreat(const std::string& phase, double r) {
       da3.f(refuge).setCaption(Val(da3.f(refuge).caption()) + Val(Label10.caption()));
       da3.w(refuge).setCaption(Val(da3.w(refuge).caption()) + Val(Label11.caption()));
     }
+    ended(true);
     loseTarget(cell(da2.m, source()));
     if (refuge < 0) {
       // The nation has no territory left: the player-turn timer ends the game.
@@ -456,6 +472,7 @@ void BattleScreen::endSequence(bool attack) {
     else
       Label18.setCaption(line(kAttackerVictories, r));
   } else if (phase == "3") {
+    ended(!attackerLost);
     if (attackerLost)
       keepTarget();
     else if (attack)
@@ -488,11 +505,48 @@ void BattleScreen::loseTarget(const std::string& ruler) {
   TerritoryStrength& da3 = program_.da3();
   const int tgt = target();
   if (tgt < 0) return;
+  const int was = rulerOf(da2, tgt);
   // The attacker's survivors garrison the captured territory.
   if (!ruler.empty()) da2.m(tgt).setCaption(ruler);
   da3.q(tgt).setCaption(Val(Label22.caption()));
   da3.f(tgt).setCaption(Val(Label7.caption()));
   da3.w(tgt).setCaption(Val(Label8.caption()));
+  tellChange(program_, da2, tgt, was);
+}
+
+void BattleScreen::acted(const std::string& code, bool attackerActs) {
+  program_.tell({.kind = ui::GameEvent::Kind::BattleAction,
+                 .detail = ui::GameEvent::whole(Val(code)),
+                 .player = attackerActs == attackBattle()});
+}
+
+void BattleScreen::ended(bool fell) {
+  TerritoryEconomy& da2 = program_.da2();
+  const int tgt = target();
+  // The forces as the battle began: those of the confirmation for the
+  // player's attack, else those sent against the player and the garrison,
+  // which stand as they were until the battle writes its end back.
+  double attackers = 0, defenders = 0;
+  if (attackBattle()) {
+    if (const AttackConfirmation* ma4 = program_.ma4.get()) {
+      attackers = Val(ma4->Label10.caption());
+      defenders = Val(ma4->Label6.caption());
+    }
+  } else {
+    attackers = Val(program_.ma1().t.caption());
+    defenders = tgt < 0 ? 0 : Val(program_.da3().f(tgt).caption());
+  }
+  program_.tell(
+      {.kind = ui::GameEvent::Kind::AttackEnded,
+       .from = source(),
+       .to = tgt,
+       .nation = rulerOf(da2, source()),
+       .other = rulerOf(da2, tgt),
+       .soldiers = ui::GameEvent::whole(attackers),
+       .lost = ui::GameEvent::whole(std::max(0.0, attackers - Val(Label7.caption()))),
+       .otherLost = ui::GameEvent::whole(std::max(0.0, defenders - Val(Label10.caption()))),
+       .fell = fell,
+       .player = true});
 }
 
 std::array<ui::Button*, 5> BattleScreen::attackerCommands() {

@@ -225,6 +225,10 @@ class BattleScreen : public ui::Screen {
   // falls to `ruler` with the attacker's survivors.
   void keepTarget();
   void loseTarget(const std::string& ruler);
+  // Tell the desktop that a side's command `code` takes effect, and how the
+  // battle ended, before its end is written back.
+  void acted(const std::string& code, bool attackerActs);
+  void ended(bool fell);
   // The two rows of commands: the attacker's and the defender's.
   std::array<ui::Button*, 5> attackerCommands();
   std::array<ui::Button*, 5> defenderCommands();

@@ -137,6 +137,10 @@ void InvestmentDialog::Command8_Click() {
 
   ui::Label& funds = program_.da3().d(i);
   funds.setCaption(ui::Val(funds.caption()) - amount);
+  program_.tell({.kind = ui::GameEvent::Kind::Invested,
+                 .to = i,
+                 .soldiers = ui::GameEvent::whole(amount),
+                 .detail = ui::GameEvent::whole(code)});
 
   // The end of every player command; it closes this dialog too, which
   // writes 0 into com.

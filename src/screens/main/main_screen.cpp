@@ -80,6 +80,9 @@ void MainScreen::playerStep(int i) {
   TerritoryEconomy& da2 = program_.da2();
   TerritoryStrength& da3 = program_.da3();
   Label33.setCaption("あなたのターンです");
+  program_.tell({.kind = ui::GameEvent::Kind::PlayersStep,
+                 .to = i,
+                 .nation = world::nationIndex(mm.caption())});
   for (ui::Button* button : {&Command1, &Command2, &Command4, &Command5, &Command6, &Command7,
                              &Command8, &Command9, &Command10, &Command11, &Command14})
     button->setEnabled(true);
@@ -138,6 +141,8 @@ void MainScreen::Timer1_Timer() {
   k.setCaption(territories);
 
   if (territories == world::kTerritories) {
+    program_.tell(
+        {.kind = ui::GameEvent::Kind::Victory, .nation = world::nationIndex(mm.caption())});
     program_.en1.show();
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
@@ -145,6 +150,8 @@ void MainScreen::Timer1_Timer() {
   }
   if (territories == 0) {
     Label33.setCaption("ゲームオーバー");
+    program_.tell(
+        {.kind = ui::GameEvent::Kind::Defeat, .nation = world::nationIndex(mm.caption())});
     program_.end();
   }
 
@@ -192,6 +199,9 @@ std::optional<double> MainScreen::monthlyIncome(int i) {
 }
 
 void MainScreen::closeMonth() {
+  program_.tell({.kind = ui::GameEvent::Kind::MonthClosed,
+                 .year = ui::GameEvent::whole(Val(Label10.caption())),
+                 .month = ui::GameEvent::whole(Val(Label13.caption()))});
   count1.setCaption(-1);
   if (Val(Label13.caption()) == 12) {
     Label10.setCaption(Val(Label10.caption()) + 1);

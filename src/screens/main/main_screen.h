@@ -241,6 +241,8 @@ class MainScreen : public ui::Screen {
   void Command13_Click();
   void Command14_Click();
   void Command15_Click();
+  // Tells the desktop the player gave the command of button `button`.
+  void commanded(int button);
 
   // Shows the region of a map name label (1 to 8) in Image2 and Label9.
   void viewRegion(int region);

@@ -14,37 +14,44 @@ using ui::CStr;
 using ui::Val;
 
 void MainScreen::Command1_Click() {
+  commanded(1);
   com.setCaption(1);
   program_.kin.show();
 }
 
 void MainScreen::Command2_Click() {
+  commanded(2);
   com.setCaption(2);
   program_.kin.show();
 }
 
 void MainScreen::Command3_Click() {
+  commanded(3);
   com.setCaption(3);
   program_.kin.show();
 }
 
 void MainScreen::Command4_Click() {
+  commanded(4);
   com.setCaption(4);
   program_.kin.show();
 }
 
 void MainScreen::Command5_Click() {
+  commanded(5);
   com.setCaption(5);
   program_.kin.show();
 }
 
 void MainScreen::Command6_Click() {
+  commanded(6);
   com.setCaption(6);
   program_.kin.show();
 }
 
 // Conscription uses the investment dialog with code 9.
 void MainScreen::Command10_Click() {
+  commanded(10);
   com.setCaption(9);
   program_.kin.show();
 }
@@ -52,20 +59,31 @@ void MainScreen::Command10_Click() {
 // Military action: 7 is its command code. The attack setup opens on top; the
 // step goes on until an attack is fought or another command ends it.
 void MainScreen::Command7_Click() {
+  commanded(7);
   com.setCaption(7);
   program_.ma3.show();
 }
 
 // Movement: the step ends only when the movement screen carries a move out.
-void MainScreen::Command14_Click() { program_.ma6.show(); }
+void MainScreen::Command14_Click() {
+  commanded(14);
+  program_.ma6.show();
+}
 
 // End of turn: nothing is done for this territory this month.
-void MainScreen::Command9_Click() { endCommand(); }
+void MainScreen::Command9_Click() {
+  commanded(9);
+  endCommand();
+}
 
-void MainScreen::Command11_Click() { program_.end(); }
+void MainScreen::Command11_Click() {
+  commanded(11);
+  program_.end();
+}
 
 // Plunder: the lower the people's loyalty, the likelier a riot.
 void MainScreen::Command12_Click() {
+  commanded(12);
   const int i = world::territoryIndex(count1.caption());
   if (i < 0) return;
   TerritoryStrength& da3 = program_.da3();
@@ -92,6 +110,7 @@ void MainScreen::Command12_Click() {
 
 // Hunting: from April to September the woods and the sea give more.
 void MainScreen::Command13_Click() {
+  commanded(13);
   const int i = world::territoryIndex(count1.caption());
   if (i < 0) return;
   TerritoryStrength& da3 = program_.da3();
@@ -105,6 +124,7 @@ void MainScreen::Command13_Click() {
 // Missionary work: paid when the funds reach 300, and then worth seven times
 // as much; its cost may exceed the funds. The loyalty is not capped here.
 void MainScreen::Command15_Click() {
+  commanded(15);
   const int i = world::territoryIndex(count1.caption());
   if (i < 0) return;
   TerritoryStrength& da3 = program_.da3();
@@ -122,4 +142,10 @@ void MainScreen::Command15_Click() {
     Label33.setCaption(CStr(support) + "だけ民衆の支持があがりました");
   }
   endCommand();
+}
+
+void MainScreen::commanded(int button) {
+  program_.tell({.kind = ui::GameEvent::Kind::Command,
+                 .to = world::territoryIndex(count1.caption()),
+                 .detail = button});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/military/siege_screen.h"
 
+#include <algorithm>
+
 #include "screens/program.h"
 #include "ui/convert.h"
 #include "world/scenario.h"
@@ -79,6 +81,12 @@ void SiegeScreen::Form_Load() {
   Label12.setCaption(b < 0 ? "" : std::string(da1.tt(b).caption()));
   Label13.setCaption(da2.n(target).caption());
   Timer1.setEnabled(true);
+  program_.tell({.kind = ui::GameEvent::Kind::AttackMade,
+                 .from = source,
+                 .to = target,
+                 .nation = a,
+                 .other = b,
+                 .soldiers = ui::GameEvent::whole(Val(ma1.t.caption()))});
 }
 
 void SiegeScreen::Timer1_Timer() {
@@ -98,6 +106,7 @@ void SiegeScreen::Timer1_Timer() {
   Label7.setCaption(Val(Label7.caption()) - Int(x1));
   if (Val(Label7.caption()) < 0) Label7.setCaption("0");
   if (Val(Label7.caption()) == 0) {
+    ended(source, target, false);
     da3.f(target).setCaption(Val(Label9.caption()));
     finish();
     return;
@@ -106,9 +115,12 @@ void SiegeScreen::Timer1_Timer() {
   Label9.setCaption(Val(Label9.caption()) - Int(x2));
   if (Val(Label9.caption()) < 0) Label9.setCaption("0");
   if (Val(Label9.caption()) == 0) {
+    const int was = world::nationIndex(da2.m(target).caption());
+    ended(source, target, true);
     da3.f(target).setCaption(Val(Label7.caption()));
     da3.w(target).setCaption(Val(Label8.caption()));
     da2.m(target).setCaption(Val(da2.m(source).caption()));
+    tellChange(program_, da2, target, was);
     finish();
     return;
   }
@@ -116,9 +128,26 @@ void SiegeScreen::Timer1_Timer() {
   // The losses are the same on every tick: when neither side loses a soldier
   // the siege would never end, so the defenders hold and the attack fails.
   if (Int(x1) <= 0 && Int(x2) <= 0) {
+    ended(source, target, false);
     da3.f(target).setCaption(Val(Label9.caption()));
     finish();
   }
+}
+
+void SiegeScreen::ended(int source, int target, bool fell) {
+  // The soldiers sent and the garrison stand as they were until the siege ends.
+  const double sent = Val(program_.ma1().t.caption());
+  const double garrison = Val(program_.da3().f(target).caption());
+  TerritoryEconomy& da2 = program_.da2();
+  program_.tell({.kind = ui::GameEvent::Kind::AttackEnded,
+                 .from = source,
+                 .to = target,
+                 .nation = world::nationIndex(da2.m(source).caption()),
+                 .other = world::nationIndex(da2.m(target).caption()),
+                 .soldiers = ui::GameEvent::whole(sent),
+                 .lost = ui::GameEvent::whole(std::max(0.0, sent - Val(Label7.caption()))),
+                 .otherLost = ui::GameEvent::whole(std::max(0.0, garrison - Val(Label9.caption()))),
+                 .fell = fell});
 }
 
 void SiegeScreen::finish() {

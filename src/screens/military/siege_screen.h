@@ -71,6 +71,8 @@ class SiegeScreen : public ui::Screen {
 
   // The end of the siege: the computer turn goes on and the screen closes.
   void finish();
+  // Tells how the siege from `source` on `target` ended, before the tables change.
+  void ended(int source, int target, bool fell);
 
   static ui::ImageDesign portrait(ui::Frame* frame);
   static ui::LabelDesign nation(int left, const char* caption);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/program.h"
+#include "support/event_log.h"
 #include "support/main_screen_steps.h"
 
 namespace {
@@ -821,3 +822,66 @@ TEST(BattleOutcome, RetreatingFromTheLastTerritoryDestroysTheNation) {
 }
 
 }  // namespace
+
+// A battle tells its attack as it is made (with the forces it began with),
+// each command as it takes effect, then its end with both sides' losses and
+// the capture it made.
+TEST(BattleOutcome, TellsTheAttackTheCommandsTheEndAndTheCapture) {
+  using Kind = ui::GameEvent::Kind;
+  for (const bool attack : {true, false}) {
+    SCOPED_TRACE(attack ? "the player takes the castle" : "the player's territory falls");
+    Battle battle(attack);
+    Program& program = battle.program;
+    support::EventLog log(program);
+    const int garrison = static_cast<int>(ui::Val(program.da3().f(12).caption()));
+    battle.openAndWait();
+    if (attack)
+      battle.set("100", "200", "5", "30", "15");
+    else
+      battle.set("150", "90", "0", "80", "10");
+    battle.queue({line(1), line(1), line(1), pick(0, 30), attack ? pick(99, 100) : pick(0, 100),
+                  line(1), line(1)});
+    program.click(battle.command(1));
+    program.advance(11000);
+    ASSERT_FALSE(program.ma2.loaded());
+
+    const int from = attack ? 12 : 11, to = attack ? 11 : 12;
+    const int nation = attack ? 9 : 8, other = attack ? 8 : 9;
+    const int soldiers = attack ? 100 : 150;
+    std::vector<ui::GameEvent> told = {
+        {.kind = Kind::AttackMade,
+         .from = from,
+         .to = to,
+         .nation = nation,
+         .other = other,
+         .soldiers = soldiers,
+         .player = true},
+        {.kind = Kind::BattleAction, .detail = 1, .player = true},
+        {.kind = Kind::AttackEnded,
+         .from = from,
+         .to = to,
+         .nation = nation,
+         .other = other,
+         .soldiers = soldiers,
+         .lost = 1,
+         .otherLost = attack ? 190 : garrison,
+         .fell = true,
+         .player = true},
+        {.kind = Kind::Change, .to = to, .nation = nation, .other = other},
+        // Each side holds one territory at the start.
+        {.kind = Kind::Fall, .nation = other}};
+    EXPECT_EQ(log.events, told);
+  }
+}
+
+// The computer's reply is told as its side's normal attack.
+TEST(BattleTurns, TheReplyIsToldAsTheComputersNormalAttack) {
+  Battle battle(true);
+  battle.openAndWait();
+  support::EventLog log(battle.program);
+  battle.quietTurn();
+  const std::vector<ui::GameEvent> told = {
+      {.kind = ui::GameEvent::Kind::BattleAction, .detail = 1, .player = true},
+      {.kind = ui::GameEvent::Kind::BattleAction, .detail = 1, .player = false}};
+  EXPECT_EQ(log.events, told);
+}

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "screens/program.h"
+#include "support/event_log.h"
 #include "support/main_screen_steps.h"
 #include "ui/convert.h"
+#include "world/scenario.h"
 
 namespace {
 
@@ -283,4 +285,31 @@ TEST(MainScreenCommands, MilitaryActionAndMovementLeaveTheStepOpen) {
     EXPECT_FALSE(step.ma1.Timer1.enabled());
     EXPECT_FALSE(step.ma1.Timer2.enabled());
   }
+}
+
+// The player's step, every command given, an investment carried out and the
+// close of the month are told as they happen.
+TEST(MainScreenCommands, TheStepTheCommandsAndTheMonthAreTold) {
+  using Kind = ui::GameEvent::Kind;
+  Program program;
+  support::EventLog log(program);
+  program.seed(1);
+  program.ma1.show();
+  MainScreen& ma1 = program.ma1();
+  ma1.mm.setCaption("14");
+  ma1.count1.setCaption(kBlue - 1);
+  program.advance(1500);
+  program.da3().d(kBlue).setCaption("5000");
+  program.click(ma1.Command1);
+  program.click(program.kin().Command2);
+  program.click(program.kin().Command8);
+  // The sweep runs on to the last territory and the month closes.
+  ma1.count1.setCaption(world::kTerritories);
+  program.advance(1000);
+  const std::vector<ui::GameEvent> told = {
+      {.kind = Kind::PlayersStep, .to = kBlue, .nation = 14},
+      {.kind = Kind::Command, .to = kBlue, .detail = 1},
+      {.kind = Kind::Invested, .to = kBlue, .soldiers = 300, .detail = 1},
+      {.kind = Kind::MonthClosed, .year = 1230, .month = 11}};
+  EXPECT_EQ(log.events, told);
 }

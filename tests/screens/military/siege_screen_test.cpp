@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/program.h"
+#include "support/event_log.h"
 #include "world/scenario.h"
 
 namespace {
@@ -154,5 +155,80 @@ TEST(SiegeScreen, WithoutATargetHandsTheTurnBackUntouched) {
     SCOPED_TRACE(i);
     EXPECT_EQ(siege.da2.m(i).caption(), std::to_string(world::kTerritoryStart[i].ruler));
     EXPECT_EQ(siege.da3.f(i).caption(), std::to_string(world::kTerritoryStart[i].soldiers));
+  }
+}
+
+// A siege tells its attack as it is made, then how it ended with each side's
+// losses, and a capture the change of ruler and, for the last territory, the
+// fall of its nation.
+TEST(SiegeScreen, TellsItsAttackItsEndTheChangeAndTheFall) {
+  using Kind = ui::GameEvent::Kind;
+  struct Case {
+    const char* what;
+    const char* soldiers;
+    const char* defenders;
+    const char* defendingArmament;
+    const char* castle;
+    bool last;  // エドワード港 is nation 4's last territory
+    std::vector<ui::GameEvent> told;
+  } cases[] = {
+      {"the defenders hold",
+       "30",
+       "100",
+       "50",
+       "0",
+       false,
+       {{.kind = Kind::AttackMade, .from = 6, .to = 5, .nation = 5, .other = 4, .soldiers = 30},
+        {.kind = Kind::AttackEnded,
+         .from = 6,
+         .to = 5,
+         .nation = 5,
+         .other = 4,
+         .soldiers = 30,
+         .lost = 30,
+         .otherLost = 20}}},
+      {"the territory falls",
+       "40",
+       "30",
+       "0",
+       "50",
+       false,
+       {{.kind = Kind::AttackMade, .from = 6, .to = 5, .nation = 5, .other = 4, .soldiers = 40},
+        {.kind = Kind::AttackEnded,
+         .from = 6,
+         .to = 5,
+         .nation = 5,
+         .other = 4,
+         .soldiers = 40,
+         .otherLost = 30,
+         .fell = true},
+        {.kind = Kind::Change, .to = 5, .nation = 5, .other = 4}}},
+      {"the nation's last territory falls",
+       "40",
+       "30",
+       "0",
+       "50",
+       true,
+       {{.kind = Kind::AttackMade, .from = 6, .to = 5, .nation = 5, .other = 4, .soldiers = 40},
+        {.kind = Kind::AttackEnded,
+         .from = 6,
+         .to = 5,
+         .nation = 5,
+         .other = 4,
+         .soldiers = 40,
+         .otherLost = 30,
+         .fell = true},
+        {.kind = Kind::Change, .to = 5, .nation = 5, .other = 4},
+        {.kind = Kind::Fall, .nation = 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Siege siege(c.soldiers, "50");
+    siege.defenders(c.defenders, c.defendingArmament, c.castle);
+    // エドワード港 is the nation's only territory at the start.
+    if (!c.last) siege.da2.m(7).setCaption("4");
+    support::EventLog log(siege.program);
+    EXPECT_GT(siege.run(), 0);
+    EXPECT_EQ(log.events, c.told);
   }
 }
