@@ -653,7 +653,17 @@ void loadGame(Desktop& desktop, std::string_view text) {
   std::string migrated;
   Loader loader(desktop, checkedBody(text, migrated));
   std::function<void()> apply = loader.read();
-  apply();
+  // The parts are put in force after the screens and may read their values;
+  // values a part cannot take refuse the file, and the game goes back to
+  // where it stood.
+  const std::string before = saveGame(desktop);
+  try {
+    apply();
+  } catch (const std::exception& error) {
+    std::string again;
+    Loader(desktop, checkedBody(before, again)).read()();
+    throw SaveError(std::string("its values do not fit the game: ") + error.what());
+  }
 }
 
 std::string readSaveFile(const std::string& path) {

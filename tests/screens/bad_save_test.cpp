@@ -203,6 +203,17 @@ TEST_F(BadSaves, WithAGoodCheckButNamesOrValuesOutOfPlace) {
   }
 }
 
+TEST_F(BadSaves, ValuesThePartsCannotTakeOnceTheScreensAreIn) {
+  // The record reads the rulers from the restored screens.
+  ASSERT_NE(save.find("screen da2 "), std::string::npos);
+  for (const char* value : {"9e6660x", "1e999", "-4e400"}) {
+    SCOPED_TRACE(value);
+    expectRefused(
+        edited(save, "(screen da2 [^\n]*\n)", std::string("$1caption m(0) ") + value + "\n"),
+        "its values do not fit the game");
+  }
+}
+
 TEST_F(BadSaves, EachRefusalSaysItsKind) {
   using Reason = ui::SaveError::Reason;
   struct Case {
