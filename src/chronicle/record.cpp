@@ -280,6 +280,8 @@ std::vector<std::string> Record::saveLines() const {
 std::function<void()> Record::readLines(const std::vector<std::string>& lines) const {
   std::vector<Month> months;
   std::vector<Event> events;
+  // Most lines of a long game are events: room for them at once, not by doubling.
+  events.reserve(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     try {

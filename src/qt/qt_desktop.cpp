@@ -64,8 +64,25 @@ void QtDesktop::event(F&& action) {
 }
 
 void QtDesktop::replaced() {
-  if (clock_) lastReal_ = clock_();
+  if (clock_) lastReal_ = pausedAt_ = clock_();
   sync();
+  schedule();
+}
+
+void QtDesktop::pause() {
+  if (paused_++ > 0) return;
+  timer_.stop();
+  if (clock_) pausedAt_ = clock_();
+}
+
+void QtDesktop::resume() {
+  if (paused_ == 0 || --paused_ > 0) return;
+  if (clock_) {
+    // The clock takes up where it stood, as if the pause had not been.
+    const std::int64_t pause = clock_() - pausedAt_;
+    lastReal_ += pause;
+    lastWake_ += pause;
+  }
   schedule();
 }
 
@@ -123,7 +140,7 @@ void QtDesktop::wake() {
 }
 
 void QtDesktop::catchUp() {
-  if (!clock_) return;
+  if (!clock_ || paused()) return;
   if (pace_ == kFastest && !desktop_.playerInvolved()) {
     // Nothing waits for the player: every tick in order, at once, for one
     // frame's time; the next wake goes on after the windows caught up. What
@@ -171,7 +188,7 @@ void QtDesktop::catchUp() {
 
 void QtDesktop::schedule() {
   auto due = desktop_.nextDue();
-  if (!clock_ || desktop_.ended() || !due) {
+  if (!clock_ || paused() || desktop_.ended() || !due) {
     timer_.stop();
     return;
   }

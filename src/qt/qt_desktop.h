@@ -59,6 +59,12 @@ class QtDesktop : public QObject {
   // real moment now, and every window is brought in line.
   void replaced();
 
+  // The model's clock waits while the player's dialogs are open: nothing
+  // runs, and the real time they stay open is never caught up. Pauses nest.
+  void pause();
+  void resume();
+  bool paused() const { return paused_ > 0; }
+
  private:
   void click(ui::Widget& widget);
   void closeBox(ui::Screen& screen);
@@ -88,9 +94,23 @@ class QtDesktop : public QObject {
   std::int64_t lastReal_ = 0;  // the real moment the model's clock stands for
   std::int64_t lastWake_ = 0;  // the real moment the clock was last brought up
   int pace_ = 1;
+  int paused_ = 0;
+  std::int64_t pausedAt_ = 0;  // the real moment of the outermost pause
   std::unique_ptr<GameWindow> game_ = std::make_unique<GameWindow>();
   std::map<std::string, ScreenWindow*> windows_;  // the layers, children of game_
   BattleResult result_{desktop_, game_.get()};
+};
+
+// The clock paused for as long as it lives.
+class ClockPause {
+ public:
+  explicit ClockPause(QtDesktop& desktop) : desktop_(desktop) { desktop_.pause(); }
+  ~ClockPause() { desktop_.resume(); }
+  ClockPause(const ClockPause&) = delete;
+  ClockPause& operator=(const ClockPause&) = delete;
+
+ private:
+  QtDesktop& desktop_;
 };
 
 }  // namespace qtview

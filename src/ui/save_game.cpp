@@ -2,19 +2,20 @@
 #include "ui/save_game.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "ui/atomic_file.h"
 
 namespace ui {
 
@@ -189,11 +190,10 @@ std::uint64_t fnv1a(std::string_view text) {
 
 // What a file of an older format needs to read as the current one: entry N-1
 // turns the lines of format N into those of format N+1. Format 1 is the first.
-using Migration = std::function<void(std::vector<std::string>& lines)>;
-const std::vector<Migration>& migrations() {
-  static const std::vector<Migration> steps;
-  return steps;
-}
+using Migration = void (*)(std::vector<std::string>& lines);
+constexpr std::array<Migration, 0> kMigrations{};
+static_assert(kMigrations.size() == kSaveFormat - 1,
+              "every older format needs its migration to the next");
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
@@ -202,26 +202,28 @@ bool parseNumber(std::string_view text, Number& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// The file's lines, read one by one; every message names the line.
+// The file's lines between its first line and its check, read one by one
+// from the text itself; every message names the line.
 class Reader {
  public:
-  explicit Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  // `body` is whole lines, each ending in a line break.
+  explicit Reader(std::string_view body) : body_(body) {}
 
   [[noreturn]] void fail(const std::string& what) const {
-    // The line just taken; the first line of the file is not among lines_.
-    throw SaveError("line " + std::to_string(at_ + 1) + ": " + what);
+    // The line just taken; the first line of the file is line 1.
+    throw SaveError("line " + std::to_string(taken_ + 1) + ": " + what);
   }
-  bool done() const { return at_ >= lines_.size(); }
+  bool done() const { return at_ >= body_.size(); }
   // The next line's first word, without taking the line.
   std::string_view peek() const {
     if (done()) return {};
-    std::string_view line = lines_[at_];
+    std::string_view line = next();
     return line.substr(0, line.find(' '));
   }
   // The next line, which must start with `item` and a blank; returns the rest.
   std::string_view take(std::string_view item) {
     if (done()) throw SaveError("the file ends where " + std::string(item) + " was expected");
-    std::string_view line = lines_[at_++];
+    std::string_view line = advance();
     if (!line.starts_with(item) || line.size() <= item.size() || line[item.size()] != ' ')
       fail(std::string(item) + " expected");
     return line.substr(item.size() + 1);
@@ -229,7 +231,7 @@ class Reader {
   // The next line as it stands.
   std::string_view raw() {
     if (done()) throw SaveError("the file ends inside a part");
-    return lines_[at_++];
+    return advance();
   }
   // Splits off the first word of `rest`.
   std::string_view word(std::string_view& rest, const char* what) const {
@@ -280,59 +282,100 @@ class Reader {
   }
 
  private:
-  std::vector<std::string> lines_;
-  std::size_t at_ = 0;
+  std::string_view next() const { return body_.substr(at_, body_.find('\n', at_) - at_); }
+  std::string_view advance() {
+    std::string_view line = next();
+    at_ += line.size() + 1;
+    ++taken_;
+    return line;
+  }
+
+  std::string_view body_;
+  std::size_t at_ = 0;     // where the next line starts
+  std::size_t taken_ = 0;  // lines taken
 };
 
-// Splits the text into lines after checking the whole of it: its size, its
-// first line, its format, its check, and that it is UTF-8 text.
-std::vector<std::string> checkedLines(std::string_view text) {
+// Checks the whole text before any of it is kept: its size, its first line,
+// its format, its check, and that its lines are few and short enough and
+// UTF-8 text. Returns its lines between the first and the check, each ending
+// in a line break; those of an older format are migrated into `migrated`.
+std::string_view checkedBody(std::string_view text, std::string& migrated) {
+  using Reason = SaveError::Reason;
   if (text.size() > kSaveLimit)
     throw SaveError("too large for a saved game (" + std::to_string(text.size()) +
-                    " bytes, at most " + std::to_string(kSaveLimit) + ")");
+                        " bytes, at most " + std::to_string(kSaveLimit) + ")",
+                    Reason::TooLarge);
   const std::size_t firstEnd = text.find('\n');
   std::string_view first = text.substr(0, firstEnd);
   int format = 0;
   if (!first.starts_with(kMagic) || !parseNumber(first.substr(kMagic.size()), format) || format < 1)
-    throw SaveError("not a saved game of 群星の年代記");
+    throw SaveError("not a saved game of 群星の年代記", Reason::NotASave);
   if (format > kSaveFormat)
     throw SaveError("saved by a newer version of the game (format " + std::to_string(format) +
-                    "; this one reads up to " + std::to_string(kSaveFormat) + ")");
-  if (text.empty() || text.back() != '\n') throw SaveError("truncated: its last line is cut off");
+                        "; this one reads up to " + std::to_string(kSaveFormat) + ")",
+                    Reason::Newer);
+  if (text.empty() || text.back() != '\n')
+    throw SaveError("truncated: its last line is cut off", Reason::Truncated);
   const std::size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
   std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
   if (lastStart == 0 || !last.starts_with(kCheck))
-    throw SaveError("truncated: the check at its end is missing");
+    throw SaveError("truncated: the check at its end is missing", Reason::Truncated);
   if (last.substr(kCheck.size()) != saveCheck(text.substr(0, lastStart)))
-    throw SaveError("damaged or altered: its check does not match its contents");
+    throw SaveError("damaged or altered: its check does not match its contents", Reason::Damaged);
 
-  std::vector<std::string> lines;
-  std::size_t start = firstEnd + 1;
-  while (start < lastStart) {
-    const std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end - start);
-    for (std::size_t i = 0; i < line.size();) {
-      const unsigned char c = static_cast<unsigned char>(line[i]);
-      const std::size_t length = isControl(c) ? 0 : utf8Length(line.substr(i));
-      if (length == 0)
-        throw SaveError("line " + std::to_string(lines.size() + 2) + ": not UTF-8 text");
+  const std::string_view body = firstEnd + 1 < lastStart
+                                    ? text.substr(firstEnd + 1, lastStart - firstEnd - 1)
+                                    : std::string_view();
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < body.size();) {
+    const std::size_t end = body.find('\n', start);
+    const std::string line = "line " + std::to_string(lines + 2);
+    if (++lines > kSaveLines)
+      throw SaveError(line + ": more lines than a saved game holds (at most " +
+                          std::to_string(kSaveLines) + ")",
+                      Reason::TooLarge);
+    if (end - start > kSaveLineLength)
+      throw SaveError(line + ": longer than a line of a saved game (at most " +
+                          std::to_string(kSaveLineLength) + " bytes)",
+                      Reason::TooLarge);
+    for (std::size_t i = start; i < end;) {
+      const unsigned char c = static_cast<unsigned char>(body[i]);
+      const std::size_t length = isControl(c) ? 0 : utf8Length(body.substr(i, end - i));
+      if (length == 0) throw SaveError(line + ": not UTF-8 text");
       i += length;
     }
-    lines.emplace_back(line);
     start = end + 1;
   }
+  if (format == kSaveFormat) return body;
+
+  std::vector<std::string> older;
+  for (std::size_t start = 0; start < body.size(); start = body.find('\n', start) + 1)
+    older.emplace_back(body.substr(start, body.find('\n', start) - start));
   for (int version = format; version < kSaveFormat; ++version)
-    migrations()[static_cast<std::size_t>(version - 1)](lines);
-  return lines;
+    kMigrations[static_cast<std::size_t>(version - 1)](older);
+  migrated.clear();
+  for (const std::string& line : older) {
+    migrated += line;
+    migrated += '\n';
+  }
+  return migrated;
 }
 
 class Loader {
  public:
-  Loader(Desktop& desktop, std::vector<std::string> lines)
-      : desktop_(desktop), in_(std::move(lines)) {}
+  // Keeps the lines of the desktop's own parts and of `wanted`; any other
+  // part is read and passed over.
+  Loader(Desktop& desktop, std::string_view body, std::string wanted = {})
+      : desktop_(desktop),
+        in_(body),
+        wanted_(std::move(wanted)),
+        budget_(std::max<std::size_t>(1024 * 1024, 4 * body.size())) {}
 
-  // The parts' lines, by heading, once read.
-  const std::map<std::string, std::vector<std::string>>& parts() const { return parts_; }
+  // The lines of the part `name` once read (none when the file has none).
+  std::vector<std::string> takePart(const std::string& name) {
+    auto found = parts_.find(name);
+    return found == parts_.end() ? std::vector<std::string>() : std::move(found->second);
+  }
 
   // Reads the whole file; returns what puts it in force.
   std::function<void()> read() {
@@ -345,29 +388,28 @@ class Loader {
     while (in_.peek() == "screen") readScreen(now, screens);
     if (ended && std::any_of(screens.begin(), screens.end(), [](auto& s) { return bool(s); }))
       in_.fail("an ended game has no screens");
-    std::map<std::string, std::vector<std::string>> parts;
-    while (in_.peek() == "part") readPart(parts);
+    std::vector<std::string> seen;  // the parts' names, kept or not
+    while (in_.peek() == "part") readPart(seen);
     if (!in_.done()) {
       const std::string item(in_.peek());
       in_.raw();
       in_.fail("unknown item: " + item);
     }
-    checkPictures();
-    parts_ = parts;
+    built_.clear();
 
     // Each part checks its lines now and is put in force after the screens.
     std::vector<std::function<void()>> applies;
     for (SavePart* part : desktop_.saveParts()) {
-      auto found = parts.find(part->partName());
+      auto found = parts_.find(part->partName());
       try {
         applies.push_back(
-            part->readLines(found == parts.end() ? std::vector<std::string>() : found->second));
+            part->readLines(found == parts_.end() ? std::vector<std::string>() : found->second));
       } catch (const std::runtime_error& error) {
         throw SaveError("the part " + part->partName() + ": " + error.what());
       }
     }
     auto shared = std::make_shared<std::vector<std::unique_ptr<Screen>>>(std::move(screens));
-    return [this, now, ended, random, shared, applies]() mutable {
+    return [this, now, ended, random, shared, applies = std::move(applies)]() mutable {
       desktop_.restore(now, ended, std::move(random), std::move(*shared));
       for (auto& apply : applies)
         if (apply) apply();
@@ -457,7 +499,7 @@ class Loader {
         static_cast<Image&>(widget).setPicture(picture);
       else
         in_.fail(what + " holds no picture");
-      if (!picture.empty()) pictures_.push_back({picture, what});
+      if (!picture.empty()) checkPicture(picture, what);
     } else if (item == "enabled") {
       if (kind != Kind::Button) in_.fail(what + " is not a button");
       static_cast<Button&>(widget).setEnabled(in_.flag(value, "enabled"));
@@ -497,52 +539,73 @@ class Loader {
     return *widget;
   }
 
-  void readPart(std::map<std::string, std::vector<std::string>>& parts) {
+  bool kept(const std::string& name) const {
+    if (name == wanted_) return true;
+    for (const SavePart* part : desktop_.saveParts())
+      if (part->partName() == name) return true;
+    return false;
+  }
+
+  void readPart(std::vector<std::string>& seen) {
     std::string_view rest = in_.take("part");
     const std::string name(in_.word(rest, "the part's name"));
     const std::size_t count =
-        in_.number<std::size_t>(in_.word(rest, "its number of lines"), 0, kSaveLimit, "lines");
+        in_.number<std::size_t>(in_.word(rest, "its number of lines"), 0, kSaveLines, "lines");
     in_.none(rest);
-    if (parts.count(name)) in_.fail("the part " + name + " twice");
-    std::vector<std::string>& lines = parts[name];
-    for (std::size_t i = 0; i < count; ++i) lines.push_back(in_.unescaped(in_.raw()));
+    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+      in_.fail("the part " + name + " twice");
+    if (seen.size() == kSaveParts)
+      in_.fail("more parts than a saved game holds (at most " + std::to_string(kSaveParts) + ")");
+    seen.push_back(name);
+    if (!kept(name)) {
+      // Written by a desktop with more parts than this one: read, not kept.
+      for (std::size_t i = 0; i < count; ++i) in_.unescaped(in_.raw());
+      return;
+    }
+    std::vector<std::string>& lines = parts_[name];
+    lines.reserve(std::min(count, budget_ / sizeof(std::string)));
+    for (std::size_t i = 0; i < count; ++i) {
+      lines.push_back(in_.unescaped(in_.raw()));
+      // Each line kept costs its place in the list beside its text: a file of
+      // many short lines must not take many times its size.
+      const std::size_t cost = sizeof(std::string) + lines.back().size();
+      if (cost > budget_) in_.fail("more lines in its parts than a saved game holds");
+      budget_ -= cost;
+    }
   }
 
   // A picture is named by the widget that holds it at design time.
-  void checkPictures() {
+  void checkPicture(const std::string& picture, const std::string& holder) {
     const auto& slots = desktop_.slots();
-    std::map<std::string, std::unique_ptr<Screen>> built;
-    for (const auto& [picture, holder] : pictures_) {
-      const std::size_t dot = picture.find('.');
-      const std::string screenName = picture.substr(0, dot);
-      const Screen* screen = nullptr;
-      for (std::size_t i = 0; i < slots.size() && dot != std::string::npos; ++i)
-        if (slots[i]->name() == screenName) {
-          auto& fresh = built[screenName];
-          if (!fresh) fresh = slots[i]->build();
-          screen = fresh.get();
-        }
-      const Widget* widget = nullptr;
-      if (screen)
-        for (const Widget* candidate : screen->widgets())
-          if (candidate->fullName() == picture.substr(dot + 1)) widget = candidate;
-      std::string design;
-      if (widget && widget->kind() == Kind::Image)
-        design = static_cast<const Image*>(widget)->design().picture;
-      if (widget && widget->kind() == Kind::Button)
-        design = static_cast<const Button*>(widget)->design().picture;
-      if (design != picture) throw SaveError("unknown picture " + picture + " in " + holder);
-    }
+    const std::size_t dot = picture.find('.');
+    const std::string screenName = picture.substr(0, dot);
+    const Screen* screen = nullptr;
+    for (std::size_t i = 0; i < slots.size() && dot != std::string::npos; ++i)
+      if (slots[i]->name() == screenName) {
+        auto& fresh = built_[screenName];
+        if (!fresh) fresh = slots[i]->build();
+        screen = fresh.get();
+      }
+    const Widget* widget = nullptr;
+    if (screen)
+      for (const Widget* candidate : screen->widgets())
+        if (candidate->fullName() == picture.substr(dot + 1)) widget = candidate;
+    std::string design;
+    if (widget && widget->kind() == Kind::Image)
+      design = static_cast<const Image*>(widget)->design().picture;
+    if (widget && widget->kind() == Kind::Button)
+      design = static_cast<const Button*>(widget)->design().picture;
+    if (design != picture) in_.fail("unknown picture " + picture + " in " + holder);
   }
 
  private:
   Desktop& desktop_;
   Reader in_;
+  std::string wanted_;
+  std::size_t budget_;  // bytes the parts' lines may still take
   std::map<std::string, std::vector<std::string>> parts_;
-  struct Picture {
-    std::string name, holder;
-  };
-  std::vector<Picture> pictures_;
+  // Screens built from their designs to check the pictures named.
+  std::map<std::string, std::unique_ptr<Screen>> built_;
 };
 
 }  // namespace
@@ -580,28 +643,64 @@ std::string saveGame(const Desktop& desktop) {
 
 std::vector<std::string> readSavePart(Desktop& desktop, std::string_view text,
                                       const std::string& part) {
-  Loader loader(desktop, checkedLines(text));
+  std::string migrated;
+  Loader loader(desktop, checkedBody(text, migrated), part);
   loader.read();
-  auto found = loader.parts().find(part);
-  return found == loader.parts().end() ? std::vector<std::string>() : found->second;
+  return loader.takePart(part);
 }
 
 void loadGame(Desktop& desktop, std::string_view text) {
-  Loader loader(desktop, checkedLines(text));
+  std::string migrated;
+  Loader loader(desktop, checkedBody(text, migrated));
   std::function<void()> apply = loader.read();
-  apply();
+  // The parts are put in force after the screens and may read their values;
+  // values a part cannot take refuse the file, and the game goes back to
+  // where it stood.
+  const std::string before = saveGame(desktop);
+  try {
+    apply();
+  } catch (const std::exception& error) {
+    std::string again;
+    Loader(desktop, checkedBody(before, again)).read()();
+    throw SaveError(std::string("its values do not fit the game: ") + error.what());
+  }
 }
 
 std::string readSaveFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw SaveError("cannot be read");
-  std::string text(kSaveLimit + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) throw SaveError("cannot be read");
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > kSaveLimit)
-    throw SaveError("too large for a saved game (more than " + std::to_string(kSaveLimit) +
-                    " bytes)");
+  using Reason = SaveError::Reason;
+  // Not blocking: a pipe or a device named as a save must not hang the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw SaveError("cannot be read", Reason::Unreadable);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw SaveError("cannot be read", Reason::Unreadable);
+  }
+  const auto tooLarge = [&] {
+    ::close(fd);
+    throw SaveError(
+        "too large for a saved game (more than " + std::to_string(kSaveLimit) + " bytes)",
+        Reason::TooLarge);
+  };
+  if (static_cast<std::uint64_t>(info.st_size) > kSaveLimit) tooLarge();
+  // The size it has now, and one byte more to find one that grew meanwhile.
+  std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      throw SaveError("cannot be read", Reason::Unreadable);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+    if (done == text.size() && text.size() <= kSaveLimit)
+      text.resize(std::min(text.size() * 2, kSaveLimit + 1));
+  }
+  ::close(fd);
+  if (done > kSaveLimit) tooLarge();
+  text.resize(done);
   return text;
 }
 
@@ -609,36 +708,14 @@ void loadGameFile(Desktop& desktop, const std::string& path) {
   loadGame(desktop, readSaveFile(path));
 }
 
-void saveGameFile(const Desktop& desktop, const std::string& path) {
-  const std::string text = saveGame(desktop);
-  const std::string temporary = path + ".part";
-  const auto failed = [&](const char* what) {
-    const std::string reason = std::string(what) + ": " + std::strerror(errno);
-    ::unlink(temporary.c_str());
-    throw SaveError(reason);
-  };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) failed("cannot be written");
-  for (std::size_t done = 0; done < text.size();) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      ::close(fd);
-      failed("cannot be written");
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    failed("cannot be written");
-  }
-  if (::close(fd) != 0) failed("cannot be written");
-  if (::rename(temporary.c_str(), path.c_str()) != 0) failed("cannot be replaced");
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+void saveGameFile(const Desktop& desktop, const std::string& path,
+                  const std::function<void()>& beforeRename) {
+  try {
+    writeFileAtomically(path, saveGame(desktop), beforeRename);
+  } catch (const WriteError& error) {
+    const bool full = error.error() == ENOSPC || error.error() == EDQUOT;
+    throw SaveError(error.what(),
+                    full ? SaveError::Reason::DiskFull : SaveError::Reason::Unwritable);
   }
 }
 

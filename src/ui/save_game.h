@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,16 +39,39 @@
 
 namespace ui {
 
-// A file refused: what() says what is wrong with it.
+// A file refused or not written: what() says what is wrong with it (in
+// English, for the driver and the log); reason() is the kind of fault, for
+// the player's own words.
 class SaveError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Reason {
+    NotASave,    // not a saved game of this game at all
+    Newer,       // from a newer version of the game
+    Truncated,   // cut short
+    Damaged,     // its check does not match its contents
+    TooLarge,    // larger than any saved game, or too many or too long lines
+    Invalid,     // a good check, but what it holds is not a game
+    Unreadable,  // the file cannot be read
+    Unwritable,  // the file cannot be written
+    DiskFull,    // no room left to write it
+  };
+  explicit SaveError(const std::string& what, Reason reason = Reason::Invalid)
+      : std::runtime_error(what), reason_(reason) {}
+  Reason reason() const { return reason_; }
+
+ private:
+  Reason reason_;
 };
 
 // The format written; older ones are read through their migrations.
 inline constexpr int kSaveFormat = 1;
-// No save of a real game comes near this; a larger file is refused unread.
+// No save of a real game comes near these; a larger file is refused unread,
+// and one of more or longer lines, or more parts, is refused before any of
+// it is kept.
 inline constexpr std::size_t kSaveLimit = 4 * 1024 * 1024;
+inline constexpr std::size_t kSaveLines = 256 * 1024;
+inline constexpr std::size_t kSaveLineLength = 64 * 1024;
+inline constexpr std::size_t kSaveParts = 32;
 
 // The running game as the text of a save file. Call it between events.
 std::string saveGame(const Desktop& desktop);
@@ -65,9 +89,11 @@ std::vector<std::string> readSavePart(Desktop& desktop, std::string_view text,
 std::string saveCheck(std::string_view text);
 
 // The same on files; both throw SaveError with a reason (the caller names the
-// file). The save is written atomically: to a file beside it, synced, then
-// renamed over it, and the folder synced.
-void saveGameFile(const Desktop& desktop, const std::string& path);
+// file). The save is written atomically (ui/atomic_file.h): a failure leaves
+// the file at `path` as it was. `beforeRename` runs once the new file is
+// whole, just before it replaces the old one.
+void saveGameFile(const Desktop& desktop, const std::string& path,
+                  const std::function<void()>& beforeRename = {});
 void loadGameFile(Desktop& desktop, const std::string& path);
 // The bytes of a file of at most kSaveLimit bytes.
 std::string readSaveFile(const std::string& path);

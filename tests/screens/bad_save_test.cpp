@@ -183,10 +183,60 @@ TEST_F(BadSaves, WithAGoodCheckButNamesOrValuesOutOfPlace) {
       {"check", "part pace 3\npace 4\ncheck", "ends inside a part"},
       {"check", "part pace 1\npace 4\npart pace 1\npace 2\ncheck", "pace twice"},
       {"check", "part pace x\ncheck", "not a number"},
+      {"check", "part pace 300000\ncheck", "lines out of range"},
+      {"check", "part junk 1\n" + std::string(ui::kSaveLineLength + 1, 'x') + "\ncheck",
+       "longer than a line"},
+      {"check", std::string(ui::kSaveLines, '\n') + "check", "more lines than a saved game"},
+      {"check",
+       [] {
+         std::string parts;
+         for (std::size_t i = 0; i <= ui::kSaveParts; ++i)
+           parts += "part p" + std::string(i / 26 + 1, static_cast<char>('a' + i % 26)) + " 0\n";
+         return parts + "check";
+       }(),
+       "more parts than a saved game"},
+      {"check", "part junk 1\nbad \\q escape\ncheck", "bad escape"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern + " -> " + c.by);
     expectRefused(edited(save, c.pattern, c.by), c.reason);
+  }
+}
+
+TEST_F(BadSaves, ValuesThePartsCannotTakeOnceTheScreensAreIn) {
+  // The record reads the rulers from the restored screens.
+  ASSERT_NE(save.find("screen da2 "), std::string::npos);
+  for (const char* value : {"9e6660x", "1e999", "-4e400"}) {
+    SCOPED_TRACE(value);
+    expectRefused(
+        edited(save, "(screen da2 [^\n]*\n)", std::string("$1caption m(0) ") + value + "\n"),
+        "its values do not fit the game");
+  }
+}
+
+TEST_F(BadSaves, EachRefusalSaysItsKind) {
+  using Reason = ui::SaveError::Reason;
+  struct Case {
+    std::string text;
+    Reason reason;
+  };
+  const Case cases[] = {
+      {"hello\n", Reason::NotASave},
+      {"gunsei-save 2\ncheck 0\n", Reason::Newer},
+      {save.substr(0, save.size() - 1), Reason::Truncated},
+      {std::regex_replace(save, std::regex("clock \\d+"), "clock 1"), Reason::Damaged},
+      {std::string(ui::kSaveLimit + 1, 'a'), Reason::TooLarge},
+      {edited(save, "check", std::string(ui::kSaveLines, '\n') + "check"), Reason::TooLarge},
+      {edited(save, "screen ma1 ", "screen zz9 "), Reason::Invalid},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    try {
+      ui::loadGame(game, c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const ui::SaveError& error) {
+      EXPECT_EQ(error.reason(), c.reason) << error.what();
+    }
   }
 }
 

@@ -89,8 +89,11 @@ struct Played {
   std::string end;  // describe() of the game after the last move
 };
 
-inline Played playAndSave(const Start& start) {
+// `prepare` runs on the new program before anything else (the corpus adds
+// the desktop's parts there).
+inline Played playAndSave(const Start& start, const std::function<void(Program&)>& prepare = {}) {
   RecordedProgram game;
+  if (prepare) prepare(game);
   game.seed(start.seed);
   game.run([&] { start.setUp(game); });
   std::mt19937 random(start.seed);
