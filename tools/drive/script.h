@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
 #include "ui/desktop.h"
 
 namespace chronicle {
@@ -41,6 +42,8 @@ class Script {
   std::ostream& out_;
   std::ostream& err_;
   int status_ = 0;
+  // The language get, tooltip and messages answer in.
+  lang::Language language_ = lang::Language::Japanese;
 };
 
 // Splits a line into words; a word in double quotes may hold blanks, with \"
