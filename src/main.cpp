@@ -7,6 +7,7 @@
 #include "qt/chronicle_window.h"
 #include "qt/game_menu.h"
 #include "qt/help_window.h"
+#include "qt/language.h"
 #include "qt/qt_desktop.h"
 #include "qt/save_games.h"
 #include "screens/program.h"
@@ -14,7 +15,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("gunsei");
-  QApplication::setApplicationDisplayName("群星の年代記");
+  qtview::speak(qtview::startLanguage());
+  QApplication::setApplicationDisplayName(qtview::readable(QStringLiteral("群星の年代記")));
   // The application id names the desktop entry, the metainfo and the icons.
   QGuiApplication::setDesktopFileName("io.github.gunsei.Gunsei");
   QIcon icon;
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
   menu.add(saves.saveEntry());
   menu.add(saves.loadEntry());
   menu.add(qtview::ChronicleWindow::entry(program.record));
+  menu.add(qtview::languageEntry([&desktop] {
+    QApplication::setApplicationDisplayName(qtview::readable(QStringLiteral("群星の年代記")));
+    desktop.sync();
+  }));
   desktop.start();
   saves.offerContinue();
   return QApplication::exec();

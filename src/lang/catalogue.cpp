@@ -2,6 +2,7 @@
 #include "lang/catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <optional>
 
@@ -90,6 +91,14 @@ char32_t next(std::string_view s, std::size_t& i) {
 // A slot's number at s[i] == '%', or 0 when it is none.
 int slotAt(std::string_view s, std::size_t i) {
   return i + 1 < s.size() && s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9' ? s[i + 1] - '0' : 0;
+}
+
+// Whether the text holds a letter of any script: a bare number is no
+// sentence for a pattern.
+bool worded(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+  });
 }
 
 struct Entry {
@@ -302,7 +311,7 @@ bool Catalogue::find(std::string_view text, int depth, std::string& out) const {
     out = it->second;
     return true;
   }
-  if (depth >= kDeepest || !japanese(text)) return false;
+  if (depth >= kDeepest || !worded(text)) return false;
   std::optional<std::string> partial;
   for (const Pattern& pattern : patterns_) {
     std::string result;

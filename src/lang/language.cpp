@@ -5,13 +5,20 @@
 
 namespace lang {
 
-// The English catalogue, built into the game from po/en.po.
+// The catalogues built into the game from po/en.po and po/ja.po.
 extern const char kEnglishCatalogue[];
+extern const char kJapaneseCatalogue[];
 
 namespace {
 
 const Catalogue& english() {
   static const Catalogue catalogue = Catalogue::parse(kEnglishCatalogue);
+  return catalogue;
+}
+
+// The Japanese forms of the few texts the game writes in English.
+const Catalogue& japanese() {
+  static const Catalogue catalogue = Catalogue::parse(kJapaneseCatalogue);
   return catalogue;
 }
 
@@ -43,7 +50,8 @@ Language languageFromEnvironment(const std::function<const char*(const char*)>& 
 }
 
 std::string translate(std::string_view text, Language language) {
-  return language == Language::English ? english().translate(text) : std::string(text);
+  if (language == Language::English) return english().translate(text);
+  return japanese().translate(text);
 }
 
 bool translated(std::string_view text, Language language) {

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "qt/language.h"
 #include "qt/screen_window.h"
 
 namespace qtview {
@@ -117,8 +118,7 @@ void GameWindow::placeLayers() {
 }
 
 void GameWindow::setTitle(const QString& suffix) {
-  const QString title =
-      top() ? QString::fromStdString(top()->screen().design().title) + suffix : QString();
+  const QString title = top() ? readable(top()->screen().design().title) + suffix : QString();
   setWindowTitle(title.trimmed());
 }
 

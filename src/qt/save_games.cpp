@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "qt/language.h"
 #include "ui/save_game.h"
 
 namespace qtview {
@@ -70,7 +71,7 @@ QString SaveGames::previousAutosavePath() const { return folder_ + "/autosave.pr
 std::optional<QString> SaveGames::write(const QString& path) {
   const std::string text = ui::saveGame(desktop_);
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder)) return "フォルダを作れません: " + folder;
+  if (!QDir().mkpath(folder)) return readable(QStringLiteral("フォルダを作れません: ")) + folder;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
@@ -81,7 +82,7 @@ std::optional<QString> SaveGames::write(const QString& path) {
   }
   // The bytes are synced before the rename over the old file; the folder after it.
   if (!file.commit()) return file.errorString();
-  if (!syncFolder(folder)) return "フォルダを同期できません: " + folder;
+  if (!syncFolder(folder)) return readable(QStringLiteral("フォルダを同期できません: ")) + folder;
   return std::nullopt;
 }
 
@@ -89,7 +90,7 @@ std::optional<QString> SaveGames::read(const QString& path) {
   try {
     ui::loadGameFile(desktop_, QFile::encodeName(path).toStdString());
   } catch (const ui::SaveError& error) {
-    return QString::fromUtf8(error.what());
+    return readable(std::string(error.what()));
   }
   dropOffer();
   wasPlayersStep_ = desktop_.playersStep();
@@ -132,7 +133,8 @@ void SaveGames::afterWake() {
   const bool starts = step && !wasPlayersStep_;
   wasPlayersStep_ = step;
   if (starts && !autosave())
-    tell("自動保存できませんでした", "自動保存を書き込めませんでした: " + autosavePath());
+    tell(readable(QStringLiteral("自動保存できませんでした")),
+         readable(QStringLiteral("自動保存を書き込めませんでした: ")) + autosavePath());
 }
 
 void SaveGames::ending() {
@@ -153,7 +155,7 @@ void SaveGames::offerContinue() {
     if (!first && slot->shown()) first = view_.window(slot->name());
   if (!first) return;
   offered_ = found->first;
-  offer_ = new QPushButton("続きから　" + found->second, first);
+  offer_ = new QPushButton(readable("続きから　" + found->second), first);
   offer_->setObjectName("continue");
   QFont font = offer_->font();
   font.setPointSizeF(14);
@@ -187,7 +189,8 @@ bool SaveGames::eventFilter(QObject* watched, QEvent* event) {
 void SaveGames::continueGame() {
   const QString path = offered_;
   dropOffer();
-  if (std::optional<QString> error = read(path)) tell("読み込めませんでした", path + ": " + *error);
+  if (std::optional<QString> error = read(path))
+    tell(readable(QStringLiteral("読み込めませんでした")), path + ": " + *error);
 }
 
 void SaveGames::dropOffer() {
@@ -206,27 +209,31 @@ QWidget* SaveGames::dialogParent() const {
 }
 
 QString SaveGames::proposedName() const {
-  const QString title = QString::fromStdString(desktop_.gameTitle());
-  return folder_ + "/" + (title.isEmpty() ? QString("群星の年代記") : title) + ".save";
+  const QString title = readable(desktop_.gameTitle());
+  return folder_ + "/" + (title.isEmpty() ? readable(QStringLiteral("群星の年代記")) : title) +
+         ".save";
 }
 
 void SaveGames::saveByDialog() {
   if (desktop_.ended()) return;
   QDir().mkpath(folder_);
-  QString path = QFileDialog::getSaveFileName(dialogParent(), "保存", proposedName(), kFilter,
-                                              nullptr, QFileDialog::DontUseNativeDialog);
+  QString path = QFileDialog::getSaveFileName(dialogParent(), readable(QStringLiteral("保存")),
+                                              proposedName(), readable(QString(kFilter)), nullptr,
+                                              QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (!path.endsWith(".save")) path += ".save";
   if (std::optional<QString> error = write(path))
-    tell("保存できませんでした", path + ": " + *error);
+    tell(readable(QStringLiteral("保存できませんでした")), path + ": " + *error);
 }
 
 void SaveGames::loadByDialog() {
   QDir().mkpath(folder_);
-  const QString path = QFileDialog::getOpenFileName(dialogParent(), "読み込み", folder_, kFilter,
-                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  const QString path = QFileDialog::getOpenFileName(
+      dialogParent(), readable(QStringLiteral("読み込み")), folder_, readable(QString(kFilter)),
+      nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  if (std::optional<QString> error = read(path)) tell("読み込めませんでした", path + ": " + *error);
+  if (std::optional<QString> error = read(path))
+    tell(readable(QStringLiteral("読み込めませんでした")), path + ": " + *error);
 }
 
 void SaveGames::tell(const QString& title, const QString& text) {

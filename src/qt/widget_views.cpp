@@ -9,6 +9,7 @@
 
 #include "qt/fonts.h"
 #include "qt/keys.h"
+#include "qt/language.h"
 #include "qt/pictures.h"
 
 namespace qtview {
@@ -17,7 +18,8 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QString qtext(const std::string& s) { return QString::fromStdString(s); }
+// The one way a text of the game reaches a widget: as the player reads it.
+QString qtext(const std::string& s) { return readable(s); }
 
 void setVisibleIfChanged(QWidget* widget, bool visible) {
   if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
@@ -29,7 +31,7 @@ void paintStandIn(QPainter& painter, const QRect& area, const std::string& name)
   painter.fillRect(area, QColor(0xe8, 0xdc, 0xbc));
   painter.setPen(QPen(QColor(0x6b, 0x4f, 0x2a), 2));
   painter.drawRect(area.adjusted(1, 1, -2, -2));
-  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qtext(name));
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(name));
 }
 
 }  // namespace
@@ -95,7 +97,10 @@ LabelView::LabelView(ui::Label& label, ClickSink sink, QWidget* parent)
 void LabelView::sync() {
   // A screen reader hears every change of a label's text (the status line's
   // among them) from QLabel itself.
-  if (first_ || caption_ != label_.caption()) {
+  const bool reread = language_ != languageChanges();
+  language_ = languageChanges();
+  if (reread) setFont(fontFor(label_.design().font));
+  if (first_ || reread || caption_ != label_.caption()) {
     caption_ = label_.caption();
     QString rich = brushRichText(qtext(caption_), label_.design().font);
     setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
@@ -125,10 +130,6 @@ ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
   const ui::ButtonDesign& design = button.design();
   setGeometry(pixels(design.at));
   setFont(fontFor(design.font));
-  // The rules' tooltip, and the key that presses the button after it.
-  QString tip = qtext(design.tooltip);
-  if (QString key = keyName(button); !tip.isEmpty() && !key.isEmpty()) tip += " [" + key + "]";
-  setToolTip(tip);
   // The window's own focus mark shows which button Space presses; no button
   // takes Qt's focus, so none shows a focus frame of its own.
   setFocusPolicy(Qt::NoFocus);
@@ -137,9 +138,12 @@ ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
 }
 
 void ButtonView::sync() {
-  if (first_ || caption_ != button_.caption() || picture_ != button_.picture()) {
+  const bool reread = language_ != languageChanges();
+  language_ = languageChanges();
+  if (first_ || reread || caption_ != button_.caption() || picture_ != button_.picture()) {
     caption_ = button_.caption();
     picture_ = button_.picture();
+    if (reread) setFont(fontFor(button_.design().font));
     QPixmap pixmap = picture_.empty() ? QPixmap() : picture(picture_);
     if (pixmap.isNull() && !picture_.empty() && button_.design().graphical) {
       pixmap = QPixmap(caption_.empty() ? size() - QSize(8, 8) : QSize(32, 32));
@@ -160,6 +164,9 @@ void ButtonView::sync() {
     // The rules' tooltip describes the button, where it says more than its name.
     const QString tip = qtext(design.tooltip);
     setAccessibleDescription(spoken(tip) == accessibleName() ? QString() : tip);
+    // The rules' tooltip, and the key that presses the button after it.
+    const QString key = keyName(button_);
+    setToolTip(!tip.isEmpty() && !key.isEmpty() ? tip + " [" + key + "]" : tip);
     setIcon(graphical ? QIcon(pixmap) : QIcon());
     if (graphical) setIconSize(pixmap.deviceIndependentSize().toSize());
     setToolButtonStyle(!graphical         ? Qt::ToolButtonTextOnly
@@ -221,7 +228,9 @@ FrameView::FrameView(ui::Frame& frame, QWidget* parent) : QWidget(parent), frame
 }
 
 void FrameView::sync() {
-  if (caption_ != frame_.caption()) {
+  if (caption_ != frame_.caption() || language_ != languageChanges()) {
+    language_ = languageChanges();
+    setFont(fontFor(frame_.design().font));
     caption_ = frame_.caption();
     // A group reads by its caption ("兵士数決定" around its buttons).
     setAccessibleName(spoken(qtext(caption_)));

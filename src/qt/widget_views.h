@@ -45,6 +45,7 @@ class LabelView : public QLabel, public View {
   std::string caption_;
   ui::Color fore_;
   bool first_ = true;
+  int language_ = 0;  // the change of language the texts were read in
 };
 
 class ButtonView : public QToolButton, public View {
@@ -58,6 +59,7 @@ class ButtonView : public QToolButton, public View {
   std::string caption_;
   std::string picture_;
   bool first_ = true;
+  int language_ = 0;  // the change of language the texts were read in
 };
 
 class ImageView : public QWidget, public View {
@@ -88,6 +90,7 @@ class FrameView : public QWidget, public View {
  private:
   ui::Frame& frame_;
   std::string caption_;
+  int language_ = 0;  // the change of language the caption was read in
 };
 
 // Lines and shapes: drawn, never clicked.

@@ -187,4 +187,24 @@ TEST(Language, ChosenByTheEnvironment) {
   EXPECT_EQ(lang::translate("港 投 資", Language::English), "Port");
 }
 
+// Why a file is refused, which the loader says in English, reads in Japanese.
+TEST(Language, ARefusedSaveTellsItsReasonInJapanese) {
+  const struct {
+    const char *reason, *japanese;
+  } cases[] = {
+      {"not a saved game of 群星の年代記", "群星の年代記の保存ではありません"},
+      {"truncated: its last line is cut off", "途中で切れています：最後の行が欠けています"},
+      {"saved by a newer version of the game (format 3; this one reads up to 1)",
+       "新しい版のゲームで保存されています（形式3。この版が読めるのは形式1まで）"},
+      {"line 12: not UTF-8 text", "12行目：UTF-8の文字ではありません"},
+      {"line 7: clock out of range: 99999999999",
+       "7行目が正しくありません（clock out of range: 99999999999）"},
+      {"cannot be read", "読み取れません"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lang::translate(c.reason, lang::Language::Japanese), c.japanese);
+    EXPECT_FALSE(lang::japanese(lang::translate(c.reason, lang::Language::English))) << c.reason;
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "qt/language.h"
 #include "screens/program.h"
 #include "support/random_player.h"
 #include "ui/save_game.h"
@@ -212,9 +213,15 @@ TEST_F(SaveGames, AFailedWriteIsToldAndARefusedFileChangesNothing) {
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write("gunsei-save 1\ngame 0.1\nclock 5\ncheck 0\n");
   junk.close();
+  // The reason reads in the language the game speaks: Japanese unless chosen.
   std::optional<QString> error = desk.saves.read(junk.fileName());
   ASSERT_TRUE(error.has_value());
-  EXPECT_TRUE(error->contains("check does not match")) << error->toStdString();
+  EXPECT_EQ(*error, "壊れているか書き換えられています：検査値が中身と合いません");
+  qtview::speak(lang::Language::English);
+  error = desk.saves.read(junk.fileName());
+  qtview::speak(lang::Language::Japanese);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, "damaged or altered: its check does not match its contents");
   EXPECT_TRUE(play::describe(desk.program) == before);
 }
 
