@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <climits>
 
 #include "qt/fonts.h"
 #include "qt/keys.h"
@@ -32,6 +33,23 @@ void paintStandIn(QPainter& painter, const QRect& area, const std::string& name)
   painter.setPen(QPen(QColor(0x6b, 0x4f, 0x2a), 2));
   painter.drawRect(area.adjusted(1, 1, -2, -2));
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(name));
+}
+
+// English captions run longer than the Japanese the screens were laid out
+// for: a caption that would not fit its widget is drawn smaller, down to two
+// thirds of its size, rather than cut. Japanese keeps its sizes as they are.
+QFont fitting(QFont font, const QString& text, const QSize& box, bool wrap) {
+  if (spokenLanguage() != lang::Language::English || text.isEmpty() || box.isEmpty()) return font;
+  const int full = font.pixelSize();
+  for (int size = full; size >= full * 2 / 3 && size > 1; --size) {
+    font.setPixelSize(size);
+    const QFontMetrics metrics(font);
+    if (!wrap && metrics.horizontalAdvance(text) <= box.width()) return font;
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, box.width(), INT_MAX / 2), Qt::TextWordWrap, text);
+    if (wrap && needed.width() <= box.width() && needed.height() <= box.height()) return font;
+  }
+  return font;
 }
 
 }  // namespace
@@ -99,12 +117,13 @@ void LabelView::sync() {
   // among them) from QLabel itself.
   const bool reread = language_ != languageChanges();
   language_ = languageChanges();
-  if (reread) setFont(fontFor(label_.design().font));
   if (first_ || reread || caption_ != label_.caption()) {
     caption_ = label_.caption();
-    QString rich = brushRichText(qtext(caption_), label_.design().font);
+    const QString text = qtext(caption_);
+    setFont(fitting(fontFor(label_.design().font), text, contentsRect().size(), true));
+    QString rich = brushRichText(text, label_.design().font);
     setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
-    setText(rich.isEmpty() ? qtext(caption_) : rich);
+    setText(rich.isEmpty() ? text : rich);
   }
   // A value reads with its heading, whose caption may change too.
   if (const ui::Widget* heading = label_.design().heading) {
@@ -143,7 +162,8 @@ void ButtonView::sync() {
   if (first_ || reread || caption_ != button_.caption() || picture_ != button_.picture()) {
     caption_ = button_.caption();
     picture_ = button_.picture();
-    if (reread) setFont(fontFor(button_.design().font));
+    // A caption beside or under its picture has a line of the button's width.
+    setFont(fitting(fontFor(button_.design().font), qtext(caption_), size() - QSize(8, 0), false));
     QPixmap pixmap = picture_.empty() ? QPixmap() : picture(picture_);
     if (pixmap.isNull() && !picture_.empty() && button_.design().graphical) {
       pixmap = QPixmap(caption_.empty() ? size() - QSize(8, 8) : QSize(32, 32));

@@ -30,6 +30,7 @@ class Script {
   // Runs one line; false when the script must stop (error or ended).
   bool line(const std::string& text);
   int status() const { return status_; }
+  lang::Language language() const { return language_; }
 
  private:
   void execute(const std::vector<std::string>& words);

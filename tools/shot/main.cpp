@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "drive/script.h"
+#include "qt/language.h"
 #include "qt/screen_window.h"
 #include "screens/program.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ui::Screen* screen = slot->loadedScreen();
+  // The window in the language the script reads.
+  qtview::speak(script.language());
   qtview::ScreenWindow window(
       *screen, [](ui::Widget&) {}, [] {});
   window.sync();
