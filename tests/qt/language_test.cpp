@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "lang/catalogue.h"
 #include "qt/game_menu.h"
 #include "qt/screen_window.h"
 #include "support/desktop_game.h"
@@ -73,6 +75,33 @@ TEST_F(Language, TheMenusChoiceSwitchesAtOnceAndIsRemembered) {
   EXPECT_EQ(end->text(), "ターン終了");
   EXPECT_EQ(end->toolTip(), "このターンは何もしません [E]");
   EXPECT_EQ(qtview::startLanguage(), lang::Language::Japanese);
+}
+
+// English runs longer than the Japanese the main screen was laid out for: no
+// caption of it is cut, on a button or a label.
+TEST_F(Language, EnglishCaptionsFitTheirWidgets) {
+  DesktopGame game("9", "11");
+  qtview::speak(lang::Language::English);
+  game.desktop.sync();
+  QWidget* ma1 = game.desktop.window("ma1");
+  ASSERT_NE(ma1, nullptr);
+  int seen = 0;
+  for (QToolButton* button : ma1->findChildren<QToolButton*>()) {
+    if (button->text().isEmpty() || !button->isVisibleTo(ma1)) continue;
+    ++seen;
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+        << button->text().toStdString();
+  }
+  for (QLabel* label : ma1->findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || !label->isVisibleTo(ma1)) continue;
+    ++seen;
+    const QRect box = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.height(), box.height()) << label->text().toStdString();
+    EXPECT_FALSE(lang::japanese(label->text().toStdString())) << label->text().toStdString();
+  }
+  EXPECT_GT(seen, 30);
 }
 
 TEST_F(Language, QtsOwnTextsFollowTheGameNotTheLocale) {
