@@ -8,6 +8,7 @@
 #include "qt/chronicle_window.h"
 #include "qt/game_menu.h"
 #include "qt/help_window.h"
+#include "qt/language.h"
 #include "qt/pace.h"
 #include "qt/qt_desktop.h"
 #include "qt/save_games.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   // No display name: Qt would add it after every window's title, where the
   // game window's title already names the game and then the pace.
   QApplication::setApplicationName("gunsei");
+  qtview::speak(qtview::startLanguage());
   // The application id names the desktop entry, the metainfo and the icons.
   QGuiApplication::setDesktopFileName("io.github.gunsei.Gunsei");
   QIcon icon;
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   menu.add(qtview::SoundDialog::entry(sound, desktop.gameWindow()));
   menu.add(qtview::SoundDialog::muteEntry(sound));
   sound.startAfterFirstPaint(desktop.gameWindow());
+  menu.add(qtview::languageEntry([&desktop] { desktop.sync(); }));
   desktop.start();
   saves.offerContinue();
   return QApplication::exec();

@@ -19,6 +19,7 @@
 
 #include "qt/fonts.h"
 #include "qt/game_window.h"
+#include "qt/language.h"
 #include "qt/pictures.h"
 
 namespace qtview {
@@ -96,7 +97,7 @@ QIcon nationIcon(int nation) {
 }
 
 QString dated(const chronicle::Date& date) {
-  return QString("%1年%2月").arg(date.year).arg(date.month, 2);
+  return readable(QString("%1年%2月").arg(date.year).arg(date.month, 2));
 }
 
 }  // namespace
@@ -107,9 +108,8 @@ QColor nationColour(int nation) {
 }
 
 QString nationName(int nation) {
-  return nation >= 0 && nation < world::kNations
-             ? QString::fromUtf8(world::kNationStart[nation].name)
-             : QStringLiteral("（不明）");
+  return nation >= 0 && nation < world::kNations ? readable(world::kNationStart[nation].name)
+                                                 : readable(QStringLiteral("（不明）"));
 }
 
 PowerMap::PowerMap() : base_(picture("chronicle.Map")), cells_(cellsAt("Cells@3x.png")) {
@@ -184,9 +184,10 @@ int PowerMap::territoryAt(QPointF point) const {
 
 QString PowerMap::describe(int territory) const {
   if (territory < 0) return QString();
-  QString text = QString::fromUtf8(world::kTerritoryStart[territory].name) + "　" +
-                 nationName(rulers_[territory]);
-  if (rulers_[territory] >= 0 && rulers_[territory] == player_) text += "（あなたの国）";
+  QString text =
+      readable(world::kTerritoryStart[territory].name) + "　" + nationName(rulers_[territory]);
+  if (rulers_[territory] >= 0 && rulers_[territory] == player_)
+    text += readable(QStringLiteral("（あなたの国）"));
   return text;
 }
 
@@ -286,7 +287,7 @@ QString TrendChart::describe(QPointF point) const {
   const auto [nation, month] = nearest(point);
   if (nation < 0) return QString();
   return nationName(nation) + "　" + dated(months_[month].date) + "　" +
-         QString::number(months_[month].territories[nation]) + "領";
+         readable(QString::number(months_[month].territories[nation]) + "領");
 }
 
 void TrendChart::paintEvent(QPaintEvent*) {
@@ -315,7 +316,7 @@ void TrendChart::paintEvent(QPaintEvent*) {
     lastX = x;
     painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
     painter.drawText(QRectF(x - 30, area.bottom() + 5, 60, 20), Qt::AlignCenter,
-                     QString("%1年").arg(year));
+                     readable(QString("%1年").arg(year)));
   }
   painter.drawRect(area);
   if (months_.empty()) return;
@@ -361,10 +362,10 @@ ChronicleWindow::ChronicleWindow(chronicle::Record& record)
       chart_(new TrendChart),
       chartLegend_(new QListWidget),
       log_(new QPlainTextEdit),
-      ownOnly_(new QCheckBox("あなたの国に関わる出来事だけ")),
+      ownOnly_(new QCheckBox(readable(QStringLiteral("あなたの国に関わる出来事だけ")))),
       search_(new QLineEdit) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("年代記");
+  setWindowTitle(readable(QStringLiteral("年代記")));
   setFont(fontFor({ui::kGothic, 10.5}));
   setWindowFlag(Qt::Window);
 
@@ -373,8 +374,8 @@ ChronicleWindow::ChronicleWindow(chronicle::Record& record)
   auto* mapColumn = new QVBoxLayout;
   mapColumn->addWidget(map_, 1);
   mapColumn->addWidget(mapText_);
-  mapText_->setText("領土を指すと、その名と支配する国が出ます");
-  mapSide->addWidget(new QLabel("支配する国（領土の多い順）"));
+  mapText_->setText(readable(QStringLiteral("領土を指すと、その名と支配する国が出ます")));
+  mapSide->addWidget(new QLabel(readable(QStringLiteral("支配する国（領土の多い順）"))));
   mapSide->addWidget(mapLegend_, 1);
   mapLegend_->setIconSize(QSize(24, 24));
   mapLegend_->setMaximumWidth(240);
@@ -407,7 +408,7 @@ ChronicleWindow::ChronicleWindow(chronicle::Record& record)
   auto* logPage = new QWidget;
   auto* logColumn = new QVBoxLayout(logPage);
   auto* logBar = new QHBoxLayout;
-  search_->setPlaceholderText("検索");
+  search_->setPlaceholderText(readable(QStringLiteral("検索")));
   search_->setClearButtonEnabled(true);
   logBar->addWidget(ownOnly_);
   logBar->addWidget(search_, 1);
@@ -428,9 +429,9 @@ ChronicleWindow::ChronicleWindow(chronicle::Record& record)
   connect(ownOnly_, &QCheckBox::toggled, this, [this] { rebuildLog(); });
   connect(search_, &QLineEdit::textChanged, this, [this] { rebuildLog(); });
 
-  tabs_->addTab(mapPage, "勢力図");
-  tabs_->addTab(chartPage, "推移");
-  tabs_->addTab(logPage, "記録");
+  tabs_->addTab(mapPage, readable(QStringLiteral("勢力図")));
+  tabs_->addTab(chartPage, readable(QStringLiteral("推移")));
+  tabs_->addTab(logPage, readable(QStringLiteral("記録")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(tabs_);
@@ -540,7 +541,7 @@ void ChronicleWindow::followMap() {
   mapLegend_->clear();
   for (int j : order) {
     QString text = nationName(j) + "　" + QString::number(held[j]);
-    if (j == record_.player()) text += "（あなた）";
+    if (j == record_.player()) text += readable(QStringLiteral("（あなた）"));
     auto* item = new QListWidgetItem(nationIcon(j), text, mapLegend_);
     item->setData(Qt::UserRole, j);
     QFont font = item->font();
@@ -553,8 +554,7 @@ void ChronicleWindow::followMap() {
 bool ChronicleWindow::passes(const chronicle::Event& event) const {
   if (ownOnly_->isChecked() && !event.concerns(record_.player())) return false;
   const QString wanted = search_->text().trimmed();
-  return wanted.isEmpty() ||
-         QString::fromStdString(event.describe()).contains(wanted, Qt::CaseInsensitive) ||
+  return wanted.isEmpty() || readable(event.describe()).contains(wanted, Qt::CaseInsensitive) ||
          dated(event.date).contains(wanted);
 }
 
@@ -562,8 +562,7 @@ void ChronicleWindow::followLog(std::size_t from) {
   const auto& events = record_.events();
   QStringList lines;
   for (std::size_t n = from; n < events.size(); ++n)
-    if (passes(events[n]))
-      lines << dated(events[n].date) + "　" + QString::fromStdString(events[n].describe());
+    if (passes(events[n])) lines << dated(events[n].date) + "　" + readable(events[n].describe());
   logged_ = events.size();
   if (!lines.isEmpty()) log_->appendPlainText(lines.join('\n'));
 }

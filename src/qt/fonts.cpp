@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include "qt/language.h"
+
 namespace qtview {
 
 namespace {
@@ -15,6 +17,12 @@ const QStringList kGothicFaces{"IPAPGothic", "VL PGothic", "Noto Sans CJK JP"};
 const QStringList kBrushFaces{"KouzanBrushFont", "AoyagiKouzanFontT", "IPAPMincho",
                               "Noto Serif CJK JP"};
 const QString kBrushFallback = "IPAPMincho";
+// English reads in an old-style roman, and the battle's words in a brush script;
+// the Japanese faces stand behind them for whatever they lack.
+const QStringList kEnglishFaces = QStringList{"EB Garamond", "EB Garamond 12"} + kGothicFaces;
+const QStringList kEnglishBrushFaces = QStringList{"Kaushan Script"} + kBrushFaces;
+
+bool english() { return spokenLanguage() == lang::Language::English; }
 
 // A character the brush face cannot draw as it should: one it maps to a glyph
 // without an outline, or a halfwidth form, which it draws full width.
@@ -41,12 +49,13 @@ bool isBrush(const ui::Font& font) { return font.name == ui::kBrush; }
 
 QFont fontFor(const ui::Font& font) {
   QFont result;
-  result.setFamilies(isBrush(font) ? kBrushFaces : kGothicFaces);
+  result.setFamilies(isBrush(font) ? (english() ? kEnglishBrushFaces : kBrushFaces)
+                                   : (english() ? kEnglishFaces : kGothicFaces));
   // Points at 96 dots per inch, as the screens were laid out.
   result.setPixelSize(qMax(1, qRound(font.points * 96 / 72)));
   result.setBold(font.bold);
   result.setStyleStrategy(QFont::PreferAntialias);
-  if (isBrush(font)) {
+  if (isBrush(font) && !english()) {
     // The brush face has a single hairline weight: asking for bold thickens
     // every stroke by a twenty-fourth of the size (the face has no bold of
     // its own, so the rasteriser emboldens it), which makes the battle's
@@ -59,7 +68,7 @@ QFont fontFor(const ui::Font& font) {
 }
 
 QString brushRichText(const QString& text, const ui::Font& font) {
-  if (!isBrush(font)) return {};
+  if (!isBrush(font) || english()) return {};
   bool needed = false;
   for (QChar c : text) needed = needed || blankInBrush(c);
   if (!needed) return {};

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "qt/language.h"
 #include "qt/screen_window.h"
 
 namespace qtview {
@@ -46,8 +47,16 @@ bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
     auto* menu = new QMenu(window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry& entry : entries_) {
-      QAction* action = menu->addAction(entry.text, entry.action);
-      action->setShortcut(entry.key);
+      if (entry.choices.empty()) {
+        menu->addAction(readable(entry.text), entry.action)->setShortcut(entry.key);
+        continue;
+      }
+      QMenu* choices = menu->addMenu(readable(entry.text));
+      for (const Entry& choice : entry.choices) {
+        QAction* action = choices->addAction(choice.text, choice.action);
+        action->setCheckable(bool(choice.checked));
+        if (choice.checked) action->setChecked(choice.checked());
+      }
     }
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;

@@ -23,6 +23,10 @@ class GameMenu : public QObject {
     QKeySequence key;
     bool everywhere = false;
     std::function<void()> action;
+    // An entry with choices opens them as a menu of their own; a choice
+    // whose `checked` answers true carries a check mark.
+    std::vector<Entry> choices = {};
+    std::function<bool()> checked = {};
   };
 
   GameMenu();

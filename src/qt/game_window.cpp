@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "qt/fonts.h"
+#include "qt/language.h"
 #include "qt/pace.h"
 #include "qt/screen_window.h"
 
@@ -157,13 +158,15 @@ void GameWindow::placeLayers() {
 }
 
 void GameWindow::showPace(int pace, const std::string& level) {
-  const QString shown = paceSuffix(pace).trimmed();
-  const QString state = (levelSuffix(level) + paceSuffix(pace)).trimmed();
-  const QString title = state.isEmpty() ? kGameName : kTitleWithPace.arg(kGameName, state);
+  const QString paceText = paceSuffix(pace).trimmed();
+  const QString shown = readable(paceText);
+  const QString state = (readable(levelSuffix(level).trimmed()) + " " + shown).trimmed();
+  const QString name = readable(kGameName);
+  const QString title = state.isEmpty() ? name : kTitleWithPace.arg(name, state);
   if (windowTitle() != title) setWindowTitle(title);
   if (paceMark_->text() == shown) return;
   paceMark_->setText(shown);
-  paceMark_->setAccessibleName(kSpokenPace.arg(shown));
+  paceMark_->setAccessibleName(readable(kSpokenPace.arg(paceText)));
   paceMark_->setVisible(!shown.isEmpty());
   placeLayers();
 }

@@ -8,6 +8,7 @@
 
 #include "qt/fonts.h"
 #include "qt/game_window.h"
+#include "qt/language.h"
 
 namespace qtview {
 
@@ -21,14 +22,16 @@ HelpWindow::HelpWindow(QWidget* over) : QTextBrowser(over) {
   // A window of its own that a window manager keeps above the game's.
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("ヘルプ");
+  setWindowTitle(readable(QStringLiteral("ヘルプ")));
   setFont(fontFor({ui::kGothic, 11.25}));
   QPalette p = palette();
   p.setColor(QPalette::Base, QColor(0xfb, 0xf7, 0xec));
   p.setColor(QPalette::Text, QColor(0x2b, 0x21, 0x18));
   setPalette(p);
   document()->setDocumentMargin(16);
-  setSource(QUrl("qrc:/assets/help.html"));
+  // The help in the language the game speaks.
+  setSource(QUrl(spokenLanguage() == lang::Language::English ? "qrc:/assets/help.en.html"
+                                                             : "qrc:/assets/help.html"));
   resize(720, 640);
 }
 

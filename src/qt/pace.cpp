@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "qt/language.h"
+
 namespace qtview {
 
 int paceStep(const QKeyEvent& key) {
@@ -27,7 +29,7 @@ int steppedPace(int pace, int step) {
 }
 
 QString paceSuffix(int pace) {
-  if (pace == kFastest) return QStringLiteral(" 即");
+  if (pace == kFastest) return " " + readable(QStringLiteral("即"));
   return pace > 1 ? QString(" ×%1").arg(pace) : QString();
 }
 

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "qt/language.h"
 namespace qtview {
 
 namespace {
@@ -99,7 +100,7 @@ class OwnSaves : public QSortFilterProxyModel {
 
 }  // namespace
 
-QString reasonText(ui::SaveError::Reason reason) {
+const char* reasonWords(ui::SaveError::Reason reason) {
   using Reason = ui::SaveError::Reason;
   switch (reason) {
     case Reason::NotASave:
@@ -123,6 +124,9 @@ QString reasonText(ui::SaveError::Reason reason) {
   }
   return "ファイルを読めません";
 }
+
+// Why a file was refused, as the player reads it.
+QString reasonText(ui::SaveError::Reason reason) { return readable(reasonWords(reason)); }
 
 SaveGames::SaveGames(ui::Desktop& desktop, QtDesktop& view, QString folder)
     : desktop_(desktop),
@@ -230,8 +234,8 @@ bool SaveGames::autosave() {
     std::fprintf(stderr, "gunsei: the autosave %s failed: %s\n", localPath(autosavePath()).c_str(),
                  error.what());
     if (!std::exchange(autosaveFailed_, true))
-      tell(kAutosaveFailed, reasonText(error.reason()) + "\n" + autosavePath());
-    showNotice(QString(kAutosaveFailedNotice).arg(reasonText(error.reason())), kToldMs);
+      tell(readable(kAutosaveFailed), reasonText(error.reason()) + "\n" + autosavePath());
+    showNotice(readable(kAutosaveFailedNotice).arg(reasonText(error.reason())), kToldMs);
     return false;
   }
   autosaveFailed_ = false;
@@ -248,7 +252,7 @@ std::optional<std::pair<QString, QString>> SaveGames::readableAutosave() {
       continue;
     }
     const QString kept = keepAside(path);
-    refused_ << QString(kRefusedNotice)
+    refused_ << readable(kRefusedNotice)
                     .arg(QFileInfo(path).fileName(), reasonText(why.reason()),
                          QFileInfo(kept).fileName());
   }
@@ -285,7 +289,7 @@ void SaveGames::offerContinue() {
   if (!first) return;
   offered_ = found->first;
   offeredTitle_ = found->second;
-  offer_ = new QPushButton(kContinue + found->second, first);
+  offer_ = new QPushButton(readable(kContinue + found->second), first);
   offer_->setObjectName("continue");
   QFont font = offer_->font();
   font.setPointSizeF(14);
@@ -328,9 +332,9 @@ void SaveGames::continueGame() {
   const QString path = offered_;
   dropOffer();
   if (std::optional<ui::SaveError> error = read(path))
-    tell(kNotLoaded, reasonText(error->reason()) + "\n" + path);
+    tell(readable(kNotLoaded), reasonText(error->reason()) + "\n" + path);
   else
-    showNotice(QString(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
+    showNotice(readable(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
 }
 
 void SaveGames::keepOfferedGame() {
@@ -341,7 +345,7 @@ void SaveGames::keepOfferedGame() {
   if (!QFile::rename(offered_, kept)) return;
   syncFolder(folder_);
   offered_.clear();
-  showNotice(QString(kKeptNotice).arg(QFileInfo(kept).fileName()), kToldMs);
+  showNotice(readable(kKeptNotice).arg(QFileInfo(kept).fileName()), kToldMs);
 }
 
 void SaveGames::dropOffer() {
@@ -414,7 +418,7 @@ void SaveGames::saveByDialog() {
   // The save holds the moment the player asked for, however long the dialog stays.
   ClockPause pause(view_);
   QDir().mkpath(folder_);
-  QFileDialog dialog(dialogParent(), kSaveTitle, folder_, kFilter);
+  QFileDialog dialog(dialogParent(), readable(kSaveTitle), folder_, readable(kFilter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setProxyModel(new OwnSaves(&dialog));
@@ -423,13 +427,13 @@ void SaveGames::saveByDialog() {
   QString path = dialog.selectedFiles().first();
   if (!path.endsWith(".save")) path += ".save";
   if (isAutosaveName(path)) {
-    tell(kNotSaved, kAutosaveName + ("\n" + path));
+    tell(readable(kNotSaved), readable(kAutosaveName) + "\n" + path);
     return;
   }
   if (std::optional<ui::SaveError> error = write(path))
-    tell(kNotSaved, reasonText(error->reason()) + "\n" + path);
+    tell(readable(kNotSaved), reasonText(error->reason()) + "\n" + path);
   else
-    showNotice(QString(kSaved).arg(QFileInfo(path).fileName()), kDoneMs);
+    showNotice(readable(kSaved).arg(QFileInfo(path).fileName()), kDoneMs);
 }
 
 void SaveGames::loadByDialog() {
@@ -437,14 +441,15 @@ void SaveGames::loadByDialog() {
   {
     ClockPause pause(view_);
     QDir().mkpath(folder_);
-    path = QFileDialog::getOpenFileName(dialogParent(), kLoadTitle, folder_, kFilter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    path =
+        QFileDialog::getOpenFileName(dialogParent(), readable(kLoadTitle), folder_,
+                                     readable(kFilter), nullptr, QFileDialog::DontUseNativeDialog);
   }
   if (path.isEmpty()) return;
   if (std::optional<ui::SaveError> error = read(path))
-    tell(kNotLoaded, reasonText(error->reason()) + "\n" + path);
+    tell(readable(kNotLoaded), reasonText(error->reason()) + "\n" + path);
   else
-    showNotice(QString(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
+    showNotice(readable(kLoaded).arg(QFileInfo(path).fileName()), kDoneMs);
 }
 
 void SaveGames::tell(const QString& title, const QString& text) {

@@ -8,6 +8,7 @@
 #include <climits>
 #include <tuple>
 
+#include "qt/language.h"
 namespace qtview {
 
 namespace {
@@ -49,10 +50,10 @@ ScreenWindow::ScreenWindow(ui::Screen& screen, ClickSink clicks, std::function<v
       closeBox_(std::move(closeBox)),
       keys_(std::move(keys)) {
   const ui::ScreenDesign& design = screen.design();
-  setWindowTitle(QString::fromStdString(design.title));
+  setWindowTitle(readable(design.title));
   static const bool named = (QAccessible::installFactory(windowInterface), true);
   (void)named;
-  setAccessibleName(QString::fromStdString(design.spoken.empty() ? design.title : design.spoken));
+  setAccessibleName(readable(design.spoken.empty() ? design.title : design.spoken));
   setFixedSize(pixels({0, 0, design.width, design.height}).size());
   // Opaque, as a window is, so that nothing of a layer below shows through.
   setAutoFillBackground(true);

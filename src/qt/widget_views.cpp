@@ -9,9 +9,11 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <climits>
 
 #include "qt/fonts.h"
 #include "qt/keys.h"
+#include "qt/language.h"
 #include "qt/pictures.h"
 #include "world/scenario.h"
 
@@ -35,7 +37,8 @@ constexpr const char* kCaptionTint =
     " border-left: 9px solid %1; }"
     " QToolButton:disabled { color: #8a8578; }";
 
-QString qtext(const std::string& s) { return QString::fromStdString(s); }
+// The one way a text of the game reaches a widget: as the player reads it.
+QString qtext(const std::string& s) { return readable(s); }
 
 void setVisibleIfChanged(QWidget* widget, bool visible) {
   if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
@@ -47,7 +50,24 @@ void paintStandIn(QPainter& painter, const QRect& area, const std::string& name)
   painter.fillRect(area, QColor(0xe8, 0xdc, 0xbc));
   painter.setPen(QPen(QColor(0x6b, 0x4f, 0x2a), 2));
   painter.drawRect(area.adjusted(1, 1, -2, -2));
-  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qtext(name));
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(name));
+}
+
+// English captions run longer than the Japanese the screens were laid out
+// for: a caption that would not fit its widget is drawn smaller, down to two
+// thirds of its size, rather than cut. Japanese keeps its sizes as they are.
+QFont fitting(QFont font, const QString& text, const QSize& box, bool wrap) {
+  if (spokenLanguage() != lang::Language::English || text.isEmpty() || box.isEmpty()) return font;
+  const int full = font.pixelSize();
+  for (int size = full; size >= full * 2 / 3 && size > 1; --size) {
+    font.setPixelSize(size);
+    const QFontMetrics metrics(font);
+    if (!wrap && metrics.horizontalAdvance(text) <= box.width()) return font;
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, box.width(), INT_MAX / 2), Qt::TextWordWrap, text);
+    if (wrap && needed.width() <= box.width() && needed.height() <= box.height()) return font;
+  }
+  return font;
 }
 
 // A button as a screen reader finds it: named, described, pressed by its key.
@@ -215,14 +235,19 @@ LabelView::LabelView(ui::Label& label, ClickSink sink, QWidget* parent)
 
 void LabelView::sync() {
   QString before;
-  const bool changed = first_ || caption_ != label_.caption();
+  // A change of language reads every caption again.
+  const bool reread = language_ != languageChanges();
+  language_ = languageChanges();
+  const bool changed = first_ || reread || caption_ != label_.caption();
   if (changed) {
     before = plainText();
     caption_ = label_.caption();
-    QString rich = brushRichText(qtext(caption_), label_.design().font);
+    const QString text = qtext(caption_);
+    setFont(fitting(fontFor(label_.design().font), text, contentsRect().size(), true));
+    QString rich = brushRichText(text, label_.design().font);
     setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
     // A label without a name of its own tells its new name from here.
-    setText(rich.isEmpty() ? qtext(caption_) : rich);
+    setText(rich.isEmpty() ? text : rich);
   }
   // A value reads with its heading, whose caption may change too; a new name
   // is told as it is set.
@@ -254,10 +279,6 @@ ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
   const ui::ButtonDesign& design = button.design();
   setGeometry(pixels(design.at));
   setFont(fontFor(design.font));
-  // The rules' tooltip, and the key that presses the button after it.
-  QString tip = qtext(design.tooltip);
-  if (QString key = keyName(button); !tip.isEmpty() && !key.isEmpty()) tip += " [" + key + "]";
-  setToolTip(tip);
   // The keys move the focus; a click leaves it where it is.
   setFocusPolicy(Qt::TabFocus);
   connect(this, &QToolButton::clicked, this, [this, sink] { sink(button_); });
@@ -265,9 +286,13 @@ ButtonView::ButtonView(ui::Button& button, ClickSink sink, QWidget* parent)
 }
 
 void ButtonView::sync() {
-  if (first_ || caption_ != button_.caption() || picture_ != button_.picture()) {
+  const bool reread = language_ != languageChanges();
+  language_ = languageChanges();
+  if (first_ || reread || caption_ != button_.caption() || picture_ != button_.picture()) {
     caption_ = button_.caption();
     picture_ = button_.picture();
+    // A caption beside or under its picture has a line of the button's width.
+    setFont(fitting(fontFor(button_.design().font), qtext(caption_), size() - QSize(8, 0), false));
     QPixmap pixmap = picture_.empty() ? QPixmap() : picture(picture_);
     if (pixmap.isNull() && !picture_.empty() && button_.design().graphical) {
       pixmap = QPixmap(caption_.empty() ? size() - QSize(8, 8) : QSize(32, 32));
@@ -285,6 +310,9 @@ void ButtonView::sync() {
     // The rules' tooltip describes the button, where it says more than its name.
     const QString tip = qtext(design.tooltip);
     setAccessibleDescription(spoken(tip) == ownName() ? QString() : tip);
+    // The rules' tooltip, and the key that presses the button after it.
+    const QString key = keyName(button_);
+    setToolTip(!tip.isEmpty() && !key.isEmpty() ? tip + " [" + key + "]" : tip);
     setIcon(graphical ? QIcon(pixmap) : QIcon());
     if (graphical) setIconSize(pixmap.deviceIndependentSize().toSize());
     setToolButtonStyle(!graphical         ? Qt::ToolButtonTextOnly
@@ -391,7 +419,9 @@ FrameView::FrameView(ui::Frame& frame, QWidget* parent) : QWidget(parent), frame
 }
 
 void FrameView::sync() {
-  if (caption_ != frame_.caption()) {
+  if (caption_ != frame_.caption() || language_ != languageChanges()) {
+    language_ = languageChanges();
+    setFont(fontFor(frame_.design().font));
     caption_ = frame_.caption();
     // A group reads by its caption ("兵士数決定" around its buttons).
     setAccessibleName(spoken(qtext(caption_)));

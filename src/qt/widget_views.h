@@ -58,6 +58,7 @@ class LabelView : public QLabel, public View {
   std::string caption_;
   ui::Color fore_;
   bool first_ = true;
+  int language_ = 0;  // the change of language the texts were read in
 };
 
 // A button takes the focus from the keys (never from a click), and a screen
@@ -86,6 +87,7 @@ class ButtonView : public QToolButton, public View {
   std::string picture_;
   int ruler_ = -1;
   bool first_ = true;
+  int language_ = 0;  // the change of language the texts were read in
 };
 
 class ImageView : public QWidget, public View {
@@ -116,6 +118,7 @@ class FrameView : public QWidget, public View {
  private:
   ui::Frame& frame_;
   std::string caption_;
+  int language_ = 0;  // the change of language the caption was read in
 };
 
 // Lines and shapes: drawn, never clicked.

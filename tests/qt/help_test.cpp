@@ -10,7 +10,9 @@
 #include <QTest>
 #include <set>
 
+#include "lang/catalogue.h"
 #include "qt/help_window.h"
+#include "qt/language.h"
 #include "qt/qt_desktop.h"
 #include "screens/program.h"
 #include "support/desktop_game.h"
@@ -112,8 +114,22 @@ TEST_F(Help, TheMainScreensContextMenuOffersIt) {
   EXPECT_EQ(op2->findChild<QMenu*>(), nullptr);
 }
 
+// The help of each language the game speaks, and the game speaking Japanese
+// again afterwards.
+constexpr lang::Language kLanguages[] = {lang::Language::Japanese, lang::Language::English};
+
+struct Speaking {
+  explicit Speaking(lang::Language language) {
+    if (qtview::HelpWindow* help = qtview::HelpWindow::current()) help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qtview::speak(language);
+  }
+  ~Speaking() { qtview::speak(lang::Language::Japanese); }
+};
+
 QString helpSource() {
-  QFile file(":/assets/help.html");
+  QFile file(qtview::spokenLanguage() == lang::Language::English ? ":/assets/help.en.html"
+                                                                 : ":/assets/help.html");
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   return QString::fromUtf8(file.readAll());
 }
@@ -121,53 +137,62 @@ QString helpSource() {
 QString withoutBlanks(QString text) { return text.remove(QRegularExpression("[\\s\u3000]")); }
 
 TEST_F(Help, TheDocumentTellsEveryCommandOfTheMainScreen) {
-  const QString text = withoutBlanks(qtview::HelpWindow::open()->toPlainText());
-  ASSERT_FALSE(text.isEmpty());
-  Program program;
-  int told = 0;
-  program.run([&] {
-    for (ui::Widget* widget : program.ma1().widgets()) {
-      if (widget->kind() != ui::Kind::Button) continue;
-      auto& button = static_cast<ui::Button&>(*widget);
-      // The hidden Command8 is no command a player sees.
-      if (!button.visible()) {
-        EXPECT_EQ(button.name(), "Command8");
-        continue;
+  for (lang::Language language : kLanguages) {
+    SCOPED_TRACE(lang::codeOf(language));
+    Speaking speaking(language);
+    const QString text = withoutBlanks(qtview::HelpWindow::open()->toPlainText());
+    ASSERT_FALSE(text.isEmpty());
+    Program program;
+    int told = 0;
+    program.run([&] {
+      for (ui::Widget* widget : program.ma1().widgets()) {
+        if (widget->kind() != ui::Kind::Button) continue;
+        auto& button = static_cast<ui::Button&>(*widget);
+        // The hidden Command8 is no command a player sees.
+        if (!button.visible()) {
+          EXPECT_EQ(button.name(), "Command8");
+          continue;
+        }
+        ++told;
+        for (const std::string& name : {button.caption(), button.design().tooltip}) {
+          if (name.empty()) continue;
+          EXPECT_TRUE(text.contains(withoutBlanks(qtview::readable(name)), Qt::CaseInsensitive))
+              << button.name() << ": " << name;
+        }
       }
-      ++told;
-      for (const std::string& name : {button.caption(), button.design().tooltip}) {
-        if (name.empty()) continue;
-        EXPECT_TRUE(text.contains(withoutBlanks(QString::fromStdString(name))))
-            << button.name() << ": " << name;
-      }
-    }
-  });
-  EXPECT_EQ(told, 14);
+    });
+    EXPECT_EQ(told, 14);
+  }
 }
 
 TEST_F(Help, ItsNationListsAreTheGamesOwn) {
-  const QString source = helpSource();
-  Program program;
-  struct List {
-    const char* name;
-    world::NationSet set;
-  };
-  for (const List& list :
-       {List{"hunt", world::HuntSet}, List{"plunder", world::PlunderSet},
-        List{"faith", world::FaithSet}, List{"plainyield", world::PlainYieldSet}}) {
-    SCOPED_TRACE(list.name);
-    auto match =
-        QRegularExpression(QString("<p class=\"%1\">([^<]*)</p>").arg(list.name)).match(source);
-    ASSERT_TRUE(match.hasMatch());
-    const QStringList listed = match.captured(1).split("、");
-    std::set<QString> expected;
-    program.run([&] {
-      for (int j = 0; j < world::kNations; ++j)
-        if (list.set.contains(j))
-          expected.insert(QString::fromStdString(program.da1().tt(j).caption()));
-    });
-    EXPECT_EQ(std::set<QString>(listed.begin(), listed.end()), expected);
-    EXPECT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (lang::Language language : kLanguages) {
+    SCOPED_TRACE(lang::codeOf(language));
+    Speaking speaking(language);
+    const QString source = helpSource();
+    Program program;
+    struct List {
+      const char* name;
+      world::NationSet set;
+    };
+    for (const List& list :
+         {List{"hunt", world::HuntSet}, List{"plunder", world::PlunderSet},
+          List{"faith", world::FaithSet}, List{"plainyield", world::PlainYieldSet}}) {
+      SCOPED_TRACE(list.name);
+      auto match =
+          QRegularExpression(QString("<p class=\"%1\">([^<]*)</p>").arg(list.name)).match(source);
+      ASSERT_TRUE(match.hasMatch());
+      const QStringList listed =
+          match.captured(1).split(language == lang::Language::English ? ", " : "、");
+      std::set<QString> expected;
+      program.run([&] {
+        for (int j = 0; j < world::kNations; ++j)
+          if (list.set.contains(j))
+            expected.insert(qtview::readable(program.da1().tt(j).caption()));
+      });
+      EXPECT_EQ(std::set<QString>(listed.begin(), listed.end()), expected);
+      EXPECT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+    }
   }
 }
 
@@ -191,29 +216,43 @@ TEST_F(Help, EachLevelIsDescribedByWhatItChanges) {
 }
 
 TEST_F(Help, ItsLinksLeadSomewhereAndTheIconsAreCredited) {
-  const QString source = helpSource();
-  std::set<QString> anchors;
-  for (const auto& m : QRegularExpression("<a name=\"([^\"]+)\">").globalMatch(source))
-    anchors.insert(m.captured(1));
-  int links = 0;
-  for (const auto& m : QRegularExpression("<a href=\"#([^\"]+)\">").globalMatch(source)) {
-    ++links;
-    EXPECT_TRUE(anchors.count(m.captured(1))) << m.captured(1).toStdString();
-  }
-  EXPECT_GT(links, 11);
+  for (lang::Language language : kLanguages) {
+    SCOPED_TRACE(lang::codeOf(language));
+    Speaking speaking(language);
+    const QString source = helpSource();
+    std::set<QString> anchors;
+    for (const auto& m : QRegularExpression("<a name=\"([^\"]+)\">").globalMatch(source))
+      anchors.insert(m.captured(1));
+    int links = 0;
+    for (const auto& m : QRegularExpression("<a href=\"#([^\"]+)\">").globalMatch(source)) {
+      ++links;
+      EXPECT_TRUE(anchors.count(m.captured(1))) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 11);
 
-  // The attribution the icons' licence asks for reaches the player word for word.
-  QFile credits(GUNSEI_SOURCE_DIR "/assets/CREDITS.md");
-  ASSERT_TRUE(credits.open(QIODevice::ReadOnly));
-  const QString md = QString::fromUtf8(credits.readAll());
-  auto attribution = QRegularExpression("(Icons made by .*?/by/3\\.0/\\))",
-                                        QRegularExpression::DotMatchesEverythingOption)
-                         .match(md);
-  ASSERT_TRUE(attribution.hasMatch());
-  const QString shown = qtview::HelpWindow::open()->toPlainText().simplified();
-  QString expected = attribution.captured(1).simplified();
-  expected.replace("Attribution 3.0 licence (", "Attribution 3.0 licence (CC BY 3.0, ");
-  EXPECT_TRUE(shown.contains(expected)) << expected.toStdString();
+    // The attribution the icons' licence asks for reaches the player word for word.
+    QFile credits(GUNSEI_SOURCE_DIR "/assets/CREDITS.md");
+    ASSERT_TRUE(credits.open(QIODevice::ReadOnly));
+    const QString md = QString::fromUtf8(credits.readAll());
+    auto attribution = QRegularExpression("(Icons made by .*?/by/3\\.0/\\))",
+                                          QRegularExpression::DotMatchesEverythingOption)
+                           .match(md);
+    ASSERT_TRUE(attribution.hasMatch());
+    const QString shown = qtview::HelpWindow::open()->toPlainText().simplified();
+    QString expected = attribution.captured(1).simplified();
+    expected.replace("Attribution 3.0 licence (", "Attribution 3.0 licence (CC BY 3.0, ");
+    EXPECT_TRUE(shown.contains(expected)) << expected.toStdString();
+  }
+}
+
+// The English help is English throughout.
+TEST_F(Help, TheEnglishHelpHasNoJapanese) {
+  Speaking speaking(lang::Language::English);
+  const QString shown = qtview::HelpWindow::open()->toPlainText();
+  EXPECT_TRUE(shown.startsWith("Chronicle of the Myriad Stars: Help"))
+      << shown.left(80).toStdString();
+  EXPECT_FALSE(lang::japanese(shown.toStdString()));
+  EXPECT_EQ(qtview::HelpWindow::current()->windowTitle(), "Help");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "qt/game_menu.h"
 #include "qt/help_window.h"
+#include "qt/language.h"
 #include "screens/program.h"
 #include "support/random_player.h"
 #include "ui/atomic_file.h"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -231,12 +232,15 @@ void Script::execute(const std::vector<std::string>& w) {
   } else if (command == "get") {
     expect(w, 3, "get SCREEN WIDGET");
     ui::Widget& target = widget(screen(w[1]), w[2]);
+    const auto answer = [this](const std::string& text) {
+      out_ << lang::translate(text, language_) << '\n';
+    };
     if (target.kind() == Kind::Label)
-      out_ << static_cast<ui::Label&>(target).caption() << '\n';
+      answer(static_cast<ui::Label&>(target).caption());
     else if (target.kind() == Kind::Button)
-      out_ << static_cast<ui::Button&>(target).caption() << '\n';
+      answer(static_cast<ui::Button&>(target).caption());
     else if (target.kind() == Kind::Frame)
-      out_ << static_cast<ui::Frame&>(target).caption() << '\n';
+      answer(static_cast<ui::Frame&>(target).caption());
     else
       throw Error(w[2] + " has no caption");
   } else if (command == "enabled") {
@@ -271,7 +275,7 @@ void Script::execute(const std::vector<std::string>& w) {
     expect(w, 3, "tooltip SCREEN WIDGET");
     ui::Widget& target = widget(screen(w[1]), w[2]);
     if (target.kind() != Kind::Button) throw Error(w[2] + " is not a button");
-    out_ << static_cast<ui::Button&>(target).design().tooltip << '\n';
+    out_ << lang::translate(static_cast<ui::Button&>(target).design().tooltip, language_) << '\n';
   } else if (command == "loaded" || command == "shown") {
     expect(w, 2, "loaded|shown SCREEN");
     ui::SlotBase* slot = desktop_.slot(w[1]);
@@ -310,7 +314,13 @@ void Script::execute(const std::vector<std::string>& w) {
     const auto& events = record().events();
     const std::size_t last = std::min<std::size_t>(events.size(), static_cast<std::size_t>(count));
     for (auto e = events.end() - static_cast<std::ptrdiff_t>(last); e != events.end(); ++e)
-      out_ << e->date.year << ' ' << e->date.month << ' ' << e->describe() << '\n';
+      out_ << e->date.year << ' ' << e->date.month << ' '
+           << lang::translate(e->describe(), language_) << '\n';
+  } else if (command == "language") {
+    expect(w, 2, "language ja|en");
+    const std::optional<lang::Language> language = lang::languageNamed(w[1]);
+    if (!language) throw Error("unknown language: " + w[1]);
+    language_ = *language;
   } else {
     throw Error("unknown command: " + command);
   }

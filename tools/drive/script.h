@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
 #include "ui/desktop.h"
 
 class GameLevel;
@@ -31,6 +32,7 @@ class Script {
   // Runs one line; false when the script must stop (error or ended).
   bool line(const std::string& text);
   int status() const { return status_; }
+  lang::Language language() const { return language_; }
 
  private:
   void execute(const std::vector<std::string>& words);
@@ -45,6 +47,8 @@ class Script {
   std::ostream& out_;
   std::ostream& err_;
   int status_ = 0;
+  // The language get, tooltip and messages answer in.
+  lang::Language language_ = lang::Language::Japanese;
 };
 
 // Splits a line into words; a word in double quotes may hold blanks, with \"

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   appstream desktop-file-utils
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic fonts-aoyagi-kouzan-t fonts-kouzan-mouhitsu
+  fonts-ebgaramond fonts-kaushanscript qt6-translations-l10n
 )
 
 # Installs whatever of "$@" is not installed yet; does nothing when all are.

@@ -13,6 +13,7 @@
 
 #include "chronicle/record.h"
 #include "drive/script.h"
+#include "qt/language.h"
 #include "qt/screen_window.h"
 #include "screens/program.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ui::Screen* screen = slot->loadedScreen();
+  // The window in the language the script reads.
+  qtview::speak(script.language());
   qtview::ScreenWindow window(
       *screen, [](ui::Widget&) {}, [] {});
   window.sync();
