@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "support/recorded_program.h"
 #include "screens/program.h"
 #include "ui/save_game.h"
 
@@ -49,7 +50,7 @@ constexpr std::size_t kMB = 1024 * 1024;
 // A save of a game just begun, with `extra` lines put before its check and
 // the check made again.
 std::string hostile(const std::string& extra) {
-  Program program;
+  RecordedProgram program;
   program.seed(2);
   program.run([&] { program.start(); });
   std::string text = ui::saveGame(program);
@@ -70,7 +71,7 @@ std::string repeated(const std::string& line, std::size_t times) {
 // The heap's peak above what it held before, while `text` loads into a
 // program made beforehand; whether it was accepted.
 std::pair<std::size_t, bool> loadPeak(const std::string& text) {
-  Program program;
+  RecordedProgram program;
   const std::size_t before = live;
   peak = before;
   bool accepted = true;

@@ -287,7 +287,9 @@ TEST(Accessible, TheArrowsAndEnterPickATargetWithTheFocusOnTheAttackMap) {
   ASSERT_TRUE(place->design().place);
   QWidget* focus = QApplication::focusWidget();
   EXPECT_EQ(focus, ma3->viewOf(*place));
-  EXPECT_EQ(accessible(focus)->text(QAccessible::Name).toStdString(), place->design().tooltip);
+  // The place by its name, then its ruler.
+  EXPECT_TRUE(accessible(focus)->text(QAccessible::Name).toStdString().starts_with(
+      place->design().tooltip + "、"));
   pressKey(focus, Qt::Key_Return);
   game.advance(100);
   EXPECT_EQ(setup.chosenTerritory(), place);

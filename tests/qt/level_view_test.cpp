@@ -167,7 +167,8 @@ TEST(LevelView, TheNationSelectionReadsItsLevelAndNumbers) {
   EXPECT_EQ(op2->viewOf(selection.Label7)->accessibleName(), "領地 1");
   EXPECT_EQ(op2->viewOf(selection.Label9)->accessibleName(), "兵士 65");
   EXPECT_EQ(op2->viewOf(selection.Label11)->accessibleName(), "資金 1200");
-  EXPECT_EQ(opening.desktop.gameWindow()->windowTitle(), "Form1");  // no game yet, no level
+  // No game yet, no level.
+  EXPECT_EQ(opening.desktop.gameWindow()->windowTitle(), "群星の年代記");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "support/recorded_program.h"
 #include "drive/script.h"
 #include "screens/program.h"
 #include "support/saved_moments.h"
@@ -92,7 +93,7 @@ struct Driven {
 };
 
 Driven drive(const std::string& script) {
-  Program program;
+  RecordedProgram program;
   std::ostringstream out, err;
   std::istringstream in(script);
   drive::Script interpreter(program, out, err);
