@@ -2,6 +2,7 @@
 #include "qt/battle_result.h"
 
 #include "qt/fonts.h"
+#include "qt/language.h"
 #include "world/scenario.h"
 
 namespace qtview {
@@ -25,7 +26,7 @@ constexpr const char* kLostStyle =
 
 QString placeName(int territory) {
   if (territory < 0 || territory >= world::kTerritories) return QString();
-  return QString::fromUtf8(world::kTerritoryStart[territory].name);
+  return readable(world::kTerritoryStart[territory].name);
 }
 
 // Whether the player won the attack `made` that ended as `ended` says.
@@ -57,8 +58,8 @@ QString BattleResult::text(const ui::GameEvent& made, const ui::GameEvent& ended
   const char* what = attacking ? (ended.fell ? kTook : kRepulsed) : (ended.fell ? kTaken : kHeld);
   const int ours = attacking ? ended.lost : ended.otherLost;
   const int theirs = attacking ? ended.otherLost : ended.lost;
-  return QString(won ? kWon : kLost) + "\n" + QString(what).arg(place) + "\n" +
-         QString(kLosses).arg(ours).arg(theirs);
+  return readable(won ? kWon : kLost) + "\n" + readable(what).arg(place) + "\n" +
+         readable(kLosses).arg(ours).arg(theirs);
 }
 
 void BattleResult::told(const ui::GameEvent& event) {

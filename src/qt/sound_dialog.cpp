@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "qt/language.h"
 #include "qt/sound_player.h"
 
 namespace qtview {
@@ -48,17 +49,17 @@ QWidget* withValue(QSlider* slider) {
 }  // namespace
 
 SoundDialog::SoundDialog(SoundPlayer& player, QWidget* parent) : QDialog(parent), player_(player) {
-  setWindowTitle("音の設定");
-  setAccessibleName("音の設定");
-  music_ = volumeSlider("音楽の音量", this);
-  effects_ = volumeSlider("効果音の音量", this);
-  mute_ = new QCheckBox("消音 (Ctrl+M)", this);
-  mute_->setAccessibleName("消音");
+  setWindowTitle(readable("音の設定"));
+  setAccessibleName(readable("音の設定"));
+  music_ = volumeSlider(readable("音楽の音量"), this);
+  effects_ = volumeSlider(readable("効果音の音量"), this);
+  mute_ = new QCheckBox(readable("消音 (Ctrl+M)"), this);
+  mute_->setAccessibleName(readable("消音"));
 
   auto* form = new QFormLayout;
-  auto* musicLabel = new QLabel("音楽の音量", this);
+  auto* musicLabel = new QLabel(readable("音楽の音量"), this);
   musicLabel->setBuddy(music_);
-  auto* effectsLabel = new QLabel("効果音の音量", this);
+  auto* effectsLabel = new QLabel(readable("効果音の音量"), this);
   effectsLabel->setBuddy(effects_);
   form->addRow(musicLabel, withValue(music_));
   form->addRow(effectsLabel, withValue(effects_));

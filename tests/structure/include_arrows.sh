@@ -10,13 +10,14 @@ cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}"
 
 # What each folder may include, from the bottom up.
 declare -A allowed=(
+  [lang]="lang"
   [ui]="ui"
   [world]="ui world"
   [turns]="ui world turns"
   [screens]="ui world turns screens"
   [chronicle]="ui world screens chronicle"
   [sound]="ui world screens sound"
-  [qt]="ui world turns screens chronicle sound qt"
+  [qt]="lang ui world turns screens chronicle sound qt"
 )
 
 wrong=()

@@ -3,6 +3,7 @@
 // Japanese, number for number, and every text the player meets has an
 // English form.
 
+#include "support/recorded_program.h"
 #include "lang/language.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ struct Reader {
     EXPECT_TRUE(script.line(line)) << line << ": " << err.str();
     return out.str();
   }
-  Program program;
+  RecordedProgram program;
   std::ostringstream out, err;
   drive::Script script;
 };
@@ -120,7 +121,7 @@ TEST(Language, SeededGamesReadTheSameInJapaneseAndEnglish) {
 
 // Every caption and tooltip a screen is designed with, on every screen.
 TEST(Language, EveryDesignedTextHasAnEnglishForm) {
-  Program program;
+  RecordedProgram program;
   std::string list;
   for (ui::SlotBase* slot : program.slots()) {
     const std::unique_ptr<ui::Screen> screen = slot->build();
@@ -141,7 +142,7 @@ TEST(Language, EveryDesignedTextHasAnEnglishForm) {
 }
 
 TEST(Language, JapaneseIsTheDefaultAndOtherCodesAreRefused) {
-  Program program;
+  RecordedProgram program;
   std::ostringstream out, err;
   drive::Script script(program, out, err);
   ASSERT_TRUE(script.line("start"));
