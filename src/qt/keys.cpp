@@ -14,29 +14,6 @@ bool ready(const ui::Widget& widget) {
   return widget.kind() != ui::Kind::Button || static_cast<const ui::Button&>(widget).enabled();
 }
 
-// Keys that are no key press of their own, or belong to the whole game.
-bool anyKey(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_F1:
-    case Qt::Key_unknown:
-      return false;
-    default:
-      return true;
-  }
-}
-
 // How a tooltip writes a key.
 QString shown(const QKeySequence& key) {
   switch (key[0].toCombined()) {
@@ -60,6 +37,28 @@ QString shown(const QKeySequence& key) {
 
 }  // namespace
 
+bool deliberateKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_F1:
+    case Qt::Key_unknown:
+      return false;
+    default:
+      return true;
+  }
+}
+
 QList<QKeySequence> keysOf(const ui::Button& button) {
   const ui::ButtonDesign& design = button.design();
   QList<QKeySequence> keys;
@@ -76,7 +75,7 @@ QKeySequence keyOf(const QKeyEvent& key) {
 
 ui::Widget* keyTarget(const ui::Screen& screen, const QKeyEvent& key) {
   if (const std::string& any = screen.design().anyKey; !any.empty())
-    return anyKey(key.key()) ? screen.find(any) : nullptr;
+    return deliberateKey(key.key()) ? screen.find(any) : nullptr;
   const QKeySequence pressed = keyOf(key);
   ui::Widget* first = nullptr;
   for (ui::Widget* widget : screen.widgets()) {

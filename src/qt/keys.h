@@ -19,6 +19,10 @@ namespace qtview {
 
 // The keys a button's design declares, Enter and Esc included.
 QList<QKeySequence> keysOf(const ui::Button& button);
+
+// Whether a key is pressed for itself: not a modifier or lock on the way to
+// another key, nor the help's F1, which belongs to the whole game.
+bool deliberateKey(int key);
 // The key a key event stands for: the keypad's keys as the others.
 QKeySequence keyOf(const QKeyEvent& key);
 // The widget a key presses on `screen`, or null. Where several buttons share

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "qt/keys.h"
 #include "qt/language.h"
 namespace qtview {
 
@@ -48,30 +49,6 @@ constexpr int kFirstScreenMs = 15000;
 // The autosaves and those kept aside begin so; the player's saves do not.
 constexpr const char* kAutosavePrefix = "autosave.";
 constexpr const char* kRefusedName = "autosave.refused";
-
-// Keys that are no deliberate answer to the offer: the modifiers and locks
-// pressed on the way to another key, and the help's F1.
-bool strayKey(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_F1:
-    case Qt::Key_unknown:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Makes the folder's entries (a rename) durable.
 void syncFolder(const QString& folder) {
@@ -321,7 +298,7 @@ bool SaveGames::eventFilter(QObject* watched, QEvent* event) {
       continueGame();
       return true;
     }
-    if (strayKey(key)) return false;
+    if (!deliberateKey(key)) return false;
     keepOfferedGame();
     dropOffer();
   }
