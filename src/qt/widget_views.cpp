@@ -183,19 +183,6 @@ QString spoken(const QString& text) {
   return joined.remove(' ').remove(QChar(0x3000));
 }
 
-std::string captionOf(const ui::Widget& widget) {
-  switch (widget.kind()) {
-    case ui::Kind::Label:
-      return static_cast<const ui::Label&>(widget).caption();
-    case ui::Kind::Button:
-      return static_cast<const ui::Button&>(widget).caption();
-    case ui::Kind::Frame:
-      return static_cast<const ui::Frame&>(widget).caption();
-    default:
-      return {};
-  }
-}
-
 QRect pixels(const ui::Rect& twips) {
   return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel,
           (twips.width + kTwipsPerPixel - 1) / kTwipsPerPixel,
@@ -252,7 +239,8 @@ void LabelView::sync() {
   // A value reads with its heading, whose caption may change too; a new name
   // is told as it is set.
   if (const ui::Widget* heading = label_.design().heading) {
-    const QString name = spoken(qtext(captionOf(*heading))) + " " + qtext(caption_);
+    const QString name =
+        spoken(qtext(ui::captionOf(*heading).value_or(""))) + " " + qtext(caption_);
     if (name != accessibleName()) setAccessibleName(name);
   }
   if (changed && !first_) {

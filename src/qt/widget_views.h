@@ -33,8 +33,6 @@ void setTellListener(std::function<void(const QAccessibleEvent&)> listener);
 QRect pixels(const ui::Rect& twips);
 // A caption as a screen reader should read it.
 QString spoken(const QString& text);
-// The caption of a label, button or frame; empty for other widgets.
-std::string captionOf(const ui::Widget& widget);
 QColor colorOf(const ui::Color& color);
 
 // What a screen reader hears of a label is its caption, read with its heading

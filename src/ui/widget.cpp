@@ -91,4 +91,17 @@ void Timer::fire() {
   if (tick_) tick_();
 }
 
+std::optional<std::string> captionOf(const Widget& widget) {
+  switch (widget.kind()) {
+    case Kind::Label:
+      return static_cast<const Label&>(widget).caption();
+    case Kind::Button:
+      return static_cast<const Button&>(widget).caption();
+    case Kind::Frame:
+      return static_cast<const Frame&>(widget).caption();
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -325,5 +326,8 @@ class WidgetArray {
 
   std::vector<std::unique_ptr<W>> items_;
 };
+
+// The caption of a label, button or frame; none for a widget that has none.
+std::optional<std::string> captionOf(const Widget& widget);
 
 }  // namespace ui

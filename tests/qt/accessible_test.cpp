@@ -40,7 +40,7 @@ void expectEveryShownWidgetNamed(qtview::ScreenWindow& window) {
       ++buttons;
       EXPECT_FALSE(nameOf(view).isEmpty()) << widget->fullName();
     } else if (widget->kind() == ui::Kind::Label) {
-      if (!qtview::captionOf(*widget).empty()) {
+      if (!ui::captionOf(*widget).value_or("").empty()) {
         EXPECT_FALSE(nameOf(view).isEmpty()) << widget->fullName();
       }
     }
@@ -288,8 +288,10 @@ TEST(Accessible, TheArrowsAndEnterPickATargetWithTheFocusOnTheAttackMap) {
   QWidget* focus = QApplication::focusWidget();
   EXPECT_EQ(focus, ma3->viewOf(*place));
   // The place by its name, then its ruler.
-  EXPECT_TRUE(accessible(focus)->text(QAccessible::Name).toStdString().starts_with(
-      place->design().tooltip + "、"));
+  EXPECT_TRUE(accessible(focus)
+                  ->text(QAccessible::Name)
+                  .toStdString()
+                  .starts_with(place->design().tooltip + "、"));
   pressKey(focus, Qt::Key_Return);
   game.advance(100);
   EXPECT_EQ(setup.chosenTerritory(), place);

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 
-#include "support/recorded_program.h"
-#include "drive/script.h"
 #include "screens/program.h"
+#include "support/driven.h"
 #include "support/saved_moments.h"
 #include "ui/save_game.h"
 #include "world/levels.h"
@@ -87,19 +85,8 @@ TEST(LevelGames, TheSaveNamesTheLevelAndRefusesOneItDoesNotKnow) {
   }
 }
 
-struct Driven {
-  std::string out, err;
-  int status;
-};
-
-Driven drive(const std::string& script) {
-  RecordedProgram program;
-  std::ostringstream out, err;
-  std::istringstream in(script);
-  drive::Script interpreter(program, out, err);
-  const int status = interpreter.run(in);
-  return {out.str(), err.str(), status};
-}
+using support::drive;
+using support::Driven;
 
 // A seeded player who ends every step at once, for a year and more.
 std::string aYearEndingEveryStep() {

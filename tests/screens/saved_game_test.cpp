@@ -7,9 +7,8 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 
-#include "drive/script.h"
+#include "support/driven.h"
 #include "support/recorded_program.h"
 #include "support/saved_moments.h"
 #include "ui/save_game.h"
@@ -40,19 +39,8 @@ TEST(SavedGames, GoOnExactlyAsTheGameThatWasNeverInterrupted) {
     EXPECT_TRUE(covered.count(moment)) << "no save at " << moment;
 }
 
-struct Driven {
-  std::string out, err;
-  int status;
-};
-
-Driven drive(const std::string& script) {
-  RecordedProgram program;
-  std::ostringstream out, err;
-  std::istringstream in(script);
-  drive::Script interpreter(program, out, err);
-  const int status = interpreter.run(in);
-  return {out.str(), err.str(), status};
-}
+using support::drive;
+using support::Driven;
 
 std::string readFile(const std::filesystem::path& path) { return ui::readSaveFile(path.string()); }
 

@@ -3,7 +3,6 @@
 // Japanese, number for number, and every text the player meets has an
 // English form.
 
-#include "support/recorded_program.h"
 #include "lang/language.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "lang/catalogue.h"
 #include "screens/program.h"
 #include "support/random_player.h"
+#include "support/recorded_program.h"
 
 namespace {
 
@@ -57,24 +57,6 @@ std::vector<std::string> numbers(const std::string& text) {
   return found;
 }
 
-bool hasText(const ui::Widget& widget) {
-  return widget.kind() == ui::Kind::Label || widget.kind() == ui::Kind::Button ||
-         widget.kind() == ui::Kind::Frame;
-}
-
-std::string captionText(const ui::Widget& widget) {
-  switch (widget.kind()) {
-    case ui::Kind::Label:
-      return static_cast<const ui::Label&>(widget).caption();
-    case ui::Kind::Button:
-      return static_cast<const ui::Button&>(widget).caption();
-    case ui::Kind::Frame:
-      return static_cast<const ui::Frame&>(widget).caption();
-    default:
-      return {};
-  }
-}
-
 // Compares what both read of every shown widget, its tooltip and the newest
 // lines of the record; a text left in Japanese is kept in `missing`.
 void compare(Reader& ja, Reader& en, std::set<std::string>& missing) {
@@ -86,7 +68,7 @@ void compare(Reader& ja, Reader& en, std::set<std::string>& missing) {
   for (ui::Screen* screen : ja.program.loadedScreens()) {
     if (!screen->visible()) continue;
     for (ui::Widget* widget : screen->widgets()) {
-      if (!hasText(*widget) || !widget->visible()) continue;
+      if (!ui::captionOf(*widget) || !widget->visible()) continue;
       const std::string name = screen->name() + " " + widget->fullName();
       both("get " + name);
       if (widget->kind() == ui::Kind::Button) both("tooltip " + name);
@@ -126,7 +108,7 @@ TEST(Language, EveryDesignedTextHasAnEnglishForm) {
   for (ui::SlotBase* slot : program.slots()) {
     const std::unique_ptr<ui::Screen> screen = slot->build();
     for (ui::Widget* widget : screen->widgets()) {
-      std::vector<std::string> texts = {captionText(*widget)};
+      std::vector<std::string> texts = {ui::captionOf(*widget).value_or("")};
       if (widget->kind() == ui::Kind::Button)
         texts.push_back(static_cast<ui::Button&>(*widget).design().tooltip);
       for (const std::string& text : texts)

@@ -232,17 +232,9 @@ void Script::execute(const std::vector<std::string>& w) {
   } else if (command == "get") {
     expect(w, 3, "get SCREEN WIDGET");
     ui::Widget& target = widget(screen(w[1]), w[2]);
-    const auto answer = [this](const std::string& text) {
-      out_ << lang::translate(text, language_) << '\n';
-    };
-    if (target.kind() == Kind::Label)
-      answer(static_cast<ui::Label&>(target).caption());
-    else if (target.kind() == Kind::Button)
-      answer(static_cast<ui::Button&>(target).caption());
-    else if (target.kind() == Kind::Frame)
-      answer(static_cast<ui::Frame&>(target).caption());
-    else
-      throw Error(w[2] + " has no caption");
+    const std::optional<std::string> caption = ui::captionOf(target);
+    if (!caption) throw Error(w[2] + " has no caption");
+    out_ << lang::translate(*caption, language_) << '\n';
   } else if (command == "enabled") {
     expect(w, 3, "enabled SCREEN WIDGET");
     ui::Widget& target = widget(screen(w[1]), w[2]);
