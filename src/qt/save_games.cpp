@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/save_games.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +16,7 @@
 
 #include "qt/keys.h"
 #include "qt/language.h"
+#include "ui/atomic_file.h"
 namespace qtview {
 
 namespace {
@@ -49,14 +47,6 @@ constexpr int kFirstScreenMs = 15000;
 // The autosaves and those kept aside begin so; the player's saves do not.
 constexpr const char* kAutosavePrefix = "autosave.";
 constexpr const char* kRefusedName = "autosave.refused";
-
-// Makes the folder's entries (a rename) durable.
-void syncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -187,7 +177,7 @@ QString SaveGames::freeName(const QString& base) const {
 QString SaveGames::keepAside(const QString& path) {
   const QString kept = freeName(kRefusedName);
   if (!QFile::rename(path, kept)) return path;
-  syncFolder(folder_);
+  ui::syncFolder(localPath(folder_));
   return kept;
 }
 
@@ -320,7 +310,7 @@ void SaveGames::keepOfferedGame() {
   name.replace('/', "／");
   const QString kept = freeName(name);
   if (!QFile::rename(offered_, kept)) return;
-  syncFolder(folder_);
+  ui::syncFolder(localPath(folder_));
   offered_.clear();
   showNotice(readable(kKeptNotice).arg(QFileInfo(kept).fileName()), kToldMs);
 }

@@ -106,16 +106,16 @@ void writeFileAtomically(const std::string& path, std::string_view text,
     fail(WriteStep::Rename, false);
   // The rename itself lasts only once the folder is synced. The new file is
   // whole in place by now; a failure here still says the save may not last.
-  const int folder = injected(WriteStep::SyncFolder)
-                         ? -1
-                         : ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) throw WriteError(WriteStep::SyncFolder, errno);
-  if (::fsync(folder) != 0) {
-    const int error = errno;
-    ::close(folder);
-    throw WriteError(WriteStep::SyncFolder, error);
-  }
-  ::close(folder);
+  const int error = injected(WriteStep::SyncFolder) ? errno : syncFolder(folderOf(path));
+  if (error != 0) throw WriteError(WriteStep::SyncFolder, error);
+}
+
+int syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
 }
 
 }  // namespace ui

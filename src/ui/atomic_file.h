@@ -35,6 +35,10 @@ class WriteError : public std::runtime_error {
 void writeFileAtomically(const std::string& path, std::string_view text,
                          const std::function<void()>& beforeRename = {});
 
+// Makes the entries of `folder` (a rename) last on the disk: 0, or the
+// errno of the failure.
+int syncFolder(const std::string& folder);
+
 // For tests: a fault called before every step (and before each write call),
 // returning the errno that step fails with, or 0 to let it run. Null clears it.
 using WriteFault = std::function<int(WriteStep)>;
