@@ -3,10 +3,6 @@
 
 #include <algorithm>
 
-#include "screens/main/main_screen.h"
-#include "ui/convert.h"
-#include "world/scenario.h"
-
 namespace sound {
 
 namespace {
@@ -33,15 +29,9 @@ bool Cues::shown(std::string_view screen) const {
   return slot && slot->shown();
 }
 
-int Cues::playerNation() const {
-  const ui::SlotBase* slot = desktop_.slot("ma1");
-  const auto* ma1 = dynamic_cast<const MainScreen*>(slot ? slot->loadedScreen() : nullptr);
-  return ma1 ? world::nationIndex(ui::Val(ma1->mm.caption())) : -1;
-}
-
 void Cues::told(const ui::GameEvent& event) {
   using Kind = ui::GameEvent::Kind;
-  const int player = playerNation();
+  const int player = desktop_.playerNation();
   switch (event.kind) {
     case Kind::PlayersStep:
       add(Cue::PlayersTurn, true);

@@ -83,7 +83,6 @@ class Cues : public ui::Watcher {
   void add(Cue cue, bool player) { pending_.push_back({cue, player}); }
   // Sends the cues told since the last time.
   void sound();
-  int playerNation() const;
   // Whether the game's screen of that short name is shown.
   bool shown(std::string_view screen) const;
   void followMusic();

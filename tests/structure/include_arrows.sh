@@ -16,7 +16,7 @@ declare -A allowed=(
   [turns]="ui world turns"
   [screens]="ui world turns screens"
   [chronicle]="ui world screens chronicle"
-  [sound]="ui world screens sound"
+  [sound]="ui sound"
   [qt]="lang ui world turns screens chronicle sound qt"
 )
 
